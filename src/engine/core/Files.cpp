@@ -1,0 +1,100 @@
+#include "engine/core/Files.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+  OpenFile(const fs::path& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (descriptor >= 0) {
+      close(descriptor);
+    }
+  }
+
+  const int descriptor;
+};
+
+std::error_code LastError() {
+  return {errno, std::generic_category()};
+}
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) {
+  return path += suffix;
+}
+
+std::error_code WriteToDisk(const fs::path& path, std::string_view content) {
+  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (file.descriptor < 0) {
+    return LastError();
+  }
+  while (!content.empty()) {
+    const ssize_t written = write(file.descriptor, content.data(), content.size());
+    if (written < 0 && errno != EINTR) {
+      return LastError();
+    }
+    content.remove_prefix(written > 0 ? written : 0);
+  }
+  return fsync(file.descriptor) == 0 ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  const OpenFile file(path, O_RDONLY);
+  std::string content;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t count = read(file.descriptor, buffer, sizeof(buffer));
+    if (count == 0) {
+      return content;
+    }
+    if (count < 0 && errno != EINTR) {
+      return std::nullopt;
+    }
+    content.append(buffer, count > 0 ? count : 0);
+  }
+}
+
+std::error_code ReplaceFile(const fs::path& path, std::string_view content, const fs::path& backup) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const fs::path temporary = WithSuffix(path, ".tmp");
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+
+  std::error_code error = WriteToDisk(temporary, content);
+  if (!error && !backup.empty()) {
+    // A copy rather than a rename, so that there is never a moment without the file itself.
+    if (const auto old = ReadFile(path)) {
+      error = ReplaceFile(backup, *old);
+    }
+  }
+  if (!error) {
+    fs::rename(temporary, path, error);
+  }
+  if (error) {
+    unlink(temporary.c_str());
+    return error;
+  }
+  fsync(OpenFile(folder, O_RDONLY | O_DIRECTORY).descriptor);
+  return {};
+}
+
+fs::path UnusedPath(const fs::path& path) {
+  fs::path candidate = path;
+  std::error_code ignored;
+  for (int number = 2; fs::exists(candidate, ignored); ++number) {
+    candidate = WithSuffix(path, "." + std::to_string(number));
+  }
+  return candidate;
+}
+
+}  // namespace engine
