@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Painter;
+class Easel;
 class Sprite;
 class Texture;
 
@@ -32,9 +32,9 @@ struct TextureRegion {
 /// atlas at the resolution that it is seen at.
 class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
-  using Drawing = std::function<void(Painter&)>;
+  using Drawing = std::function<void(Easel&)>;
 
-  /// `size` is the natural size in reference pixels, and the extent of the painter's coordinates.
+  /// `size` is the natural size in reference pixels, and the extent of the easel's coordinates.
   /// `maxDensity` caps the texture pixels to a unit: soft pictures need few.
   static SpritePtr Create(Vec2 size, Drawing drawing, SpriteBorder border = {}, float maxDensity = 4);
 
