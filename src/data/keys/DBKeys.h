@@ -1,0 +1,96 @@
+#pragma once
+
+/// The column headers of the tables' worksheets.
+struct DBKeys {
+  /// The spreadsheet that the import reads, unless its settings name another.
+  static constexpr const char* SPREADSHEET_ID = "Mishmash_design_numbers_00000000000000000000";
+
+  static constexpr const char* id = "id";
+  static constexpr const char* name = "name";
+  static constexpr const char* ItemState = "ItemState";
+  static constexpr const char* RarityType = "RarityType";
+  static constexpr const char* dayUnlock = "dayUnlock";
+  static constexpr const char* levelUnlock = "levelUnlock";
+  static constexpr const char* skinType = "skinType";
+  static constexpr const char* head = "head";
+  static constexpr const char* body = "body";
+  static constexpr const char* arm = "arm";
+  static constexpr const char* leg = "leg";
+  static constexpr const char* skin = "skin";
+  static constexpr const char* sort = "sort";
+  static constexpr const char* fragment_1 = "fragment_1";
+  static constexpr const char* fragment_2 = "fragment_2";
+  static constexpr const char* fragment_3 = "fragment_3";
+  static constexpr const char* fragment_4 = "fragment_4";
+  static constexpr const char* atk = "atk";
+  static constexpr const char* hp = "hp";
+  static constexpr const char* atk_level_up = "atk_level_up";
+  static constexpr const char* hp_level_up = "hp_level_up";
+  static constexpr const char* atk_level_gold = "atk_level_gold";
+  static constexpr const char* hp_level_gold = "hp_level_gold";
+  static constexpr const char* atk_base_rate = "atk_base_rate";
+  static constexpr const char* atk_skill_rate = "atk_skill_rate";
+  static constexpr const char* time_skill = "time_skill";
+  static constexpr const char* time_skill_delay = "time_skill_delay";
+  static constexpr const char* drop_rate = "drop_rate";
+  static constexpr const char* video_number = "video_number";
+  static constexpr const char* slot_4_rate_min = "slot_4_rate_min";
+  static constexpr const char* slot_4_rate_max = "slot_4_rate_max";
+  static constexpr const char* power_rate_min = "power_rate_min";
+  static constexpr const char* power_rate_max = "power_rate_max";
+  static constexpr const char* number_character = "number_character";
+  static constexpr const char* min_star_number = "min_star_number";
+  static constexpr const char* max_star_number = "max_star_number";
+  static constexpr const char* star_rate = "star_rate";
+  static constexpr const char* star = "star";
+  static constexpr const char* rate = "rate";
+  static constexpr const char* level_min = "level_min";
+  static constexpr const char* level_max = "level_max";
+  static constexpr const char* enemy = "enemy";
+  static constexpr const char* ally = "ally";
+  static constexpr const char* reward = "reward";
+  static constexpr const char* level = "level";
+  static constexpr const char* modeType = "modeType";
+
+  // Reserved: no table reads these.
+  static constexpr const char* heroID = "heroID";
+  static constexpr const char* def = "def";
+  static constexpr const char* coolDown = "coolDown";
+  static constexpr const char* numberAtk = "numberAtk";
+  static constexpr const char* max_video_unlock_hero = "max_video_unlock_hero";
+  static constexpr const char* scale_1 = "scale_1";
+  static constexpr const char* ui_path = "ui_path";
+  static constexpr const char* enemy_id = "enemy_id";
+  static constexpr const char* item_state = "item_state";
+  static constexpr const char* day = "day";
+  static constexpr const char* countryName = "countryName";
+  static constexpr const char* countryCode = "countryCode";
+  static constexpr const char* mapName = "mapName";
+  static constexpr const char* resourcePath = "resourcePath";
+  static constexpr const char* content = "content";
+  static constexpr const char* matrix = "matrix";
+  static constexpr const char* nodeType = "nodeType";
+  static constexpr const char* skillKeys = "skillKeys";
+  static constexpr const char* elementType = "elementType";
+  static constexpr const char* enemies = "enemies";
+  static constexpr const char* hero_path = "hero_path";
+  static constexpr const char* hero_ui_path = "hero_ui_path";
+  static constexpr const char* basic_attack_name = "basic_attack_name";
+  static constexpr const char* skill_active_name = "skill_active_name";
+  static constexpr const char* basic_attack_des = "basic_attack_des";
+  static constexpr const char* skill_active_des = "skill_active_des";
+  static constexpr const char* type = "type";
+  static constexpr const char* des = "des";
+  static constexpr const char* count = "count";
+  static constexpr const char* point = "point";
+  static constexpr const char* null = "@null";
+  static constexpr const char* mana = "mana";
+  static constexpr const char* sexType = "sexType";
+  static constexpr const char* classType = "classType";
+  static constexpr const char* skillIDType = "skillIDType";
+  static constexpr const char* camera_effect_1 = "camera_effect_1";
+  static constexpr const char* camera_effect_2 = "camera_effect_2";
+  static constexpr const char* camera_effect_3 = "camera_effect_3";
+  static constexpr const char* fragment_5 = "fragment_5";
+  static constexpr const char* resource_path = "resource_path";
+};

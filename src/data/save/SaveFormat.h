@@ -1,0 +1,173 @@
+#pragma once
+
+// The JSON form of saves and table assets. A type takes part by listing its members in a static
+// `Members(self, visit)`. This header is heavy: include it from .cpp files only.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+#include "data/EnumNames.h"
+#include "data/records/PackedTime.h"
+#include "data/tables/RowMap.h"
+
+namespace SaveFormat {
+
+template <class T>
+concept Record = requires(T& value) {
+  T::Members(value, [](const char*, auto&) {});
+};
+
+/// Writes compact JSON, with members in their listed order.
+class Writer {
+public:
+  std::string text;
+
+  void Write(bool value);
+  void Write(int value);
+  /// The shortest digits that read back as the same float.
+  void Write(float value);
+  void Write(const std::string& value);
+  void Write(PackedTime value);
+  void Write(const glm::vec3& value);
+  void Write(NamedEnum auto value) { Write(static_cast<int>(value)); }
+  template <class T>
+  void Write(const std::shared_ptr<T>& value) {
+    Write(*value);
+  }
+  template <class T>
+  void Write(const std::optional<T>& value) {
+    Write(value.value());
+  }
+
+  template <class T>
+  void Write(const std::vector<T>& values) {
+    text += '[';
+    for (const T& value : values) {
+      Separate();
+      Write(value);
+    }
+    text += ']';
+  }
+
+  /// One row to a line, so that a changed number gives a small diff.
+  template <class T>
+  void Write(const RowMap<T>& rows) {
+    text += '[';
+    for (const auto& [key, row] : rows) {
+      Separate();
+      text += '\n';
+      Write(row);
+    }
+    text += "\n]";
+  }
+
+  template <Record T>
+  void Write(const T& record) {
+    text += '{';
+    T::Members(record, [this](const char* name, const auto& member) {
+      Separate();
+      text.append(1, '"').append(name).append("\":");
+      Write(member);
+    });
+    text += '}';
+  }
+
+private:
+  void Separate();
+};
+
+/// Each `Read` answers false, leaving the value alone, when the JSON has the wrong type or is out of range.
+/// Such a member reads as an absent one: zero, false, empty or unset. Such a list element is left out.
+class Reader {
+public:
+  using Json = nlohmann::json;
+
+  static bool Read(const Json& json, bool& value);
+  static bool Read(const Json& json, int& value);
+  static bool Read(const Json& json, float& value);
+  static bool Read(const Json& json, std::string& value);
+  static bool Read(const Json& json, PackedTime& value);
+  static bool Read(const Json& json, glm::vec3& value);
+
+  template <NamedEnum E>
+  static bool Read(const Json& json, E& value) {
+    int number = 0;
+    if (!Read(json, number) || !IsDeclared(static_cast<E>(number))) {
+      return false;
+    }
+    value = static_cast<E>(number);
+    return true;
+  }
+
+  template <Record T>
+  static bool Read(const Json& json, std::shared_ptr<T>& value) {
+    return json.is_object() && Read(json, *(value = std::make_shared<T>()));
+  }
+
+  template <Record T>
+  static bool Read(const Json& json, std::optional<T>& value) {
+    return json.is_object() && Read(json, value.emplace());
+  }
+
+  template <class T>
+  static bool Read(const Json& json, std::vector<T>& values) {
+    if (!json.is_array()) {
+      return false;
+    }
+    for (const Json& element : json) {
+      if (T value{}; Read(element, value)) {
+        values.push_back(std::move(value));
+      }
+    }
+    return true;
+  }
+
+  template <class T>
+  static bool Read(const Json& json, RowMap<T>& rows) {
+    std::vector<T> list;
+    if (!Read(json, list)) {
+      return false;
+    }
+    for (const T& row : list) {
+      rows.Add(row.id, row);
+    }
+    return true;
+  }
+
+  template <Record T>
+  static bool Read(const Json& json, T& record) {
+    if (!json.is_object()) {
+      return false;
+    }
+    T::Members(record, [&json]<class Member>(const char* name, Member& member) {
+      member = Member{};
+      if (const auto found = json.find(name); found != json.end()) {
+        Read(*found, member);
+      }
+    });
+    return true;
+  }
+};
+
+template <Record T>
+std::string ToText(const T& record) {
+  Writer writer;
+  writer.Write(record);
+  return std::move(writer.text);
+}
+
+/// Nothing when the text is not a JSON object.
+template <Record T>
+std::optional<T> FromText(std::string_view text) {
+  std::optional<T> record;
+  Reader::Read(Reader::Json::parse(text, nullptr, false), record);
+  return record;
+}
+
+}  // namespace SaveFormat
