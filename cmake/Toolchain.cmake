@@ -28,6 +28,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # The settings let ccache see through the precompiled header, and share results between checkouts.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options(-fpch-preprocess)
 endif()
@@ -46,7 +47,11 @@ endfunction()
 
 # Parses once the library headers that nearly every file needs, and any others that are named.
 function(precompile_common target)
-  target_precompile_headers(${target} PRIVATE
-    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
-    <string> <unordered_map> <utility> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+  set(headers <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
+      <optional> <span> <string> <unordered_map> <utility> <vector> <fmt/core.h> <glm/glm.hpp>
+      <glm/gtc/quaternion.hpp> ${ARGN})
+  target_precompile_headers(${target} PRIVATE ${headers})
+  # ccache reads this description in place of hashing 100 MB of precompiled header for every file.
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+       CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION} @headers@")
 endfunction()
