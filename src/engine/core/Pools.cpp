@@ -40,12 +40,7 @@ SceneObject& Pools::Spawn(std::string_view name, const Template& recipe, Vec3 po
       pool.copies, [&](const Pool::Copy& copy) { return !copy.isOut && copy.path == recipe.path; });
   SceneObject* object = nullptr;
   if (resting == pool.copies.end()) {
-    // Built switched off, so that it is in the pool and in place by the time it wakes.
-    const Template asleep{recipe.path, [&](SceneObject& root) {
-                            recipe.build(root);
-                            root.SetActive(false);
-                          }};
-    object = &Instantiate(recipe ? asleep : recipe, pool.transform());
+    object = &InstantiateInactive(recipe, pool.transform());
     pool.copies.push_back({object, recipe.path, object->transform().LocalScale()});
   } else {
     resting->isOut = true;

@@ -19,6 +19,13 @@ SceneObject& Instantiate(const Template& recipe, Ref<Transform> parent) {
   return Build(recipe, parent, recipe.build);
 }
 
+SceneObject& InstantiateInactive(const Template& recipe, Ref<Transform> parent) {
+  return Build(recipe, parent, [&](SceneObject& root) {
+    recipe.build(root);
+    root.SetActive(false);
+  });
+}
+
 SceneObject& Instantiate(const Template& recipe, Vec3 position, Quat rotation, Ref<Transform> parent) {
   return Build(recipe, parent, [&](SceneObject& root) {
     recipe.build(root);

@@ -18,7 +18,9 @@ struct Template {
 
 /// Builds a copy as the last child of `parent`, then wakes it. Throws for an empty template.
 SceneObject& Instantiate(const Template& recipe, Ref<Transform> parent = {});
-/// The same, placed in the world before it wakes.
+/// The same, but switched off: it wakes on its first activation.
+SceneObject& InstantiateInactive(const Template& recipe, Ref<Transform> parent = {});
+/// Placed in the world before it wakes.
 SceneObject& Instantiate(const Template& recipe, Vec3 position, Quat rotation = {},
                          Ref<Transform> parent = {});
 
