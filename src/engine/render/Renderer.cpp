@@ -1,0 +1,31 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Stage.h"
+
+namespace engine {
+
+const Material& Renderer::Look() const {
+  static const Material kDefault;
+  return material ? *material : kDefault;
+}
+
+void Renderer::OnActivate() {
+  Use<Stage>().renderers.Add(*this);
+}
+
+DrawState Renderer::FlatState() const {
+  const Material& look = Look();
+  return {look.texture ? Program::Textured : Program::Plain, look.texture.get(),
+          look.blending == Blending::Opaque};
+}
+
+Pixel Renderer::Blendable(const Color& surface) const {
+  const Blending blending = Look().blending;
+  Pixel pixel = Pixel::From({surface.r, surface.g, surface.b, blending == Blending::Opaque ? 1 : surface.a});
+  if (blending == Blending::Additive) {
+    pixel.a = 0;
+  }
+  return pixel;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/window/Window.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Frame.h"
+#include "engine/window/GlDevice.h"
+#include "engine/window/NativeWindow.h"
+#include "engine/window/WindowEvents.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLongestWaitMs = 250;
+
+/// Averages square blocks of pixels.
+Texture Shrink(const Texture& source, int factor) {
+  const int width = std::max(1, source.Width() / factor);
+  const int height = std::max(1, source.Height() / factor);
+  std::vector<Pixel> pixels;
+  for (int i = 0; i < width * height; ++i) {
+    glm::ivec4 sum(factor * factor / 2);
+    for (int j = 0; j < factor * factor; ++j) {
+      const Pixel p = source.At(std::min(i % width * factor + j % factor, source.Width() - 1),
+                                std::min(i / width * factor + j / factor, source.Height() - 1));
+      sum += glm::ivec4(p.r, p.g, p.b, p.a);
+    }
+    const glm::u8vec4 mean(sum / (factor * factor));
+    pixels.push_back({mean.r, mean.g, mean.b, mean.a});
+  }
+  return {width, height, std::move(pixels)};
+}
+
+}  // namespace
+
+Window::Window() : native(std::make_unique<NativeWindow>()), device(std::make_unique<GlDevice>()) {}
+
+Window::Window(const std::string& title)
+    : native(std::make_unique<NativeWindow>(title, Screen::Width(), Screen::Height())),
+      device(std::make_unique<GlDevice>()) {
+  FitScreenTo(*native);
+}
+
+Window::~Window() = default;
+
+void Window::PumpEvents() {
+  DeliverEvents(*native);
+}
+
+bool Window::WaitEvents() {
+  SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
+  return DeliverEvents(*native);
+}
+
+void Window::Draw() {
+  const bool direct = native->IsOnDesktop() && native->PixelSize() == glm::ivec2(Screen::Size());
+  device->BeginFrame(Screen::Width(), Screen::Height(), direct);
+  Frame(pass, [this](const Pass& ready) { device->Draw(ready); }).DrawScreen();
+  device->EndFrame();
+}
+
+void Window::Present() {
+  if (native->IsOnDesktop()) {
+    device->CopyToWindow(native->PictureBox().x);
+    native->Swap();
+  } else {
+    glFinish();
+  }
+}
+
+Texture Window::Capture() {
+  Engine::Draw();
+  return device->ReadScreen();
+}
+
+Texture Window::Read(const RenderTexture& texture, int width, int height) {
+  Frame(pass, [this](const Pass& ready) { device->Draw(ready); }).DrawPreview(texture, Vec2(width, height));
+  return Shrink(device->ReadPreview(texture), Frame::kPreviewOversampling);
+}
+
+const FrameStats& Window::Stats() const {
+  return device->Stats();
+}
+
+}  // namespace engine
