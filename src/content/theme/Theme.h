@@ -79,7 +79,7 @@ constexpr float kLip = 16;
 /// Of a dialog's show and hide animations.
 constexpr float kPopupSeconds = 0.3f;
 
-/// Gives the run its fonts.
+/// Gives the run its fonts. Call it once, before any text is measured or drawn.
 void UseFonts();
 
 }  // namespace content::theme

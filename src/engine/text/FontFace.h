@@ -20,6 +20,7 @@ public:
 
   bool Has(char32_t character);
   float CapHeight();
+  float Embolden() const { return name.embolden; }
   /// Shapes `length` characters of `line` from `start`, and appends them as glyphs of face `index`.
   void ShapeRun(std::u32string_view line, size_t start, size_t length, int index,
                 std::vector<ShapedGlyph>& out);

@@ -14,6 +14,7 @@ namespace engine {
 struct FontName {
   std::string family;
   std::string style;
+  float embolden = 0;  ///< Ems added all round each glyph, to match a light font to heavier ones.
 };
 
 /// A glyph that shaping has chosen and placed. Lengths are in ems.
