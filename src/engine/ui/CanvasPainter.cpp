@@ -1,0 +1,63 @@
+#include "engine/ui/CanvasPainter.h"
+
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Interface.h"
+
+namespace engine {
+namespace {
+
+/// How many screen pixels one unit of a canvas's sheets covers.
+float PixelsPerUnit(const Canvas& root) {
+  const Ref<Camera> camera = root.inWorld ? Camera::Main() : nullptr;
+  if (!camera) {
+    return 1;
+  }
+  const float distance =
+      std::max(camera->WorldToScreenPoint(root.transform().Position()).z, camera->nearClip);
+  return std::abs(root.transform().WorldScale().y) * camera->PixelRect().height /
+         (2 * camera->HalfHeightAt(distance));
+}
+
+}  // namespace
+
+void CanvasPainter::Paint(std::vector<Sheet>& sheets) {
+  size_t used = 0;
+  for (const Ref<Canvas>& canvas : Use<Interface>().Canvases()) {
+    if (!canvas->transform().IsWithin(transform())) {
+      continue;
+    }
+    shown.clear();
+    Placement::Collect(*canvas, shown);
+    if (shown.empty()) {
+      continue;
+    }
+    const Canvas& root = *shown.front().placement.root;
+    DrawList& list = used < lists.size() ? lists[used] : lists.emplace_back();
+    ++used;
+    Fill(list, PixelsPerUnit(root));
+    sheets.push_back({.list = &list,
+                      .toWorld = root.inWorld ? std::optional(transform().LocalToWorld()) : std::nullopt,
+                      .camera = root.camera,
+                      .sortingOrder = canvas->SortKey()});
+  }
+  lists.resize(used);
+}
+
+void CanvasPainter::Fill(DrawList& list, float pixelsPerUnit) const {
+  list.Clear();
+  for (const auto& [graphic, at] : shown) {
+    Color color = graphic->color * graphic->tint;
+    color.a *= at.alpha;
+    if (color.a <= 0 || (!at.root->inWorld && at.OnScreen(graphic->Extent()).IsEmpty())) {
+      continue;
+    }
+    const float zoom = std::max(glm::length(at.toSheet.x), glm::length(at.toSheet.y));
+    list.SetClip(at.clip);
+    graphic->Draw({list, at.toSheet, color, zoom * pixelsPerUnit});
+  }
+}
+
+}  // namespace engine
