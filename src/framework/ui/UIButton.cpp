@@ -16,7 +16,7 @@ void UIButton::OnPointerDown(const PointerEvent& event) {
   Button::OnPointerDown(event);
   ScaleTo(vec3Scale);
   if (isAudio) {
-    AudioManager::Instance()->PlayAudio_Button();
+    AudioManager::Instance().PlayAudio_Button();
   }
 }
 
