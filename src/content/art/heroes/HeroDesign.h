@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+namespace content {
+
+class MeshBuilder;
+
+/// The nine colours that a hero can wear, numbered as in the hero table.
+enum class Skin { Black = 1, Orange, Red, Brown, Blue, SkyBlue, Yellow, Green, RedBlue };
+
+/// How to model the parts of one hero; each list holds the variants, part id 1 first.
+///
+/// Each part is modelled in a space of its own, and then posed, mirrored and bound to the bones for it:
+/// - a head about its centre, reaching down past the neck at y = -0.5 and up to y = 1.1 at most;
+/// - a body in the skeleton's space, taking in the neck, both shoulders and both hips;
+/// - an arm along +x, from the shoulder at the origin, by the elbow at 0.48, to the hand at 0.96;
+/// - a leg likewise along -y, with +x outward.
+/// A limb has a round end about the origin, so that it sits in any body at any angle. As a mixed hero wears
+/// one colour all over, every part needs a shape or a trim that tells whose it is.
+struct HeroDesign {
+  using Variants = std::vector<void (*)(MeshBuilder&)>;
+
+  Skin skin;  ///< What its item wears, and its parts until they are dressed.
+  Variants heads, bodies, arms, legs;
+};
+
+namespace heroes {
+
+HeroDesign Dummy();
+HeroDesign Bolt();
+HeroDesign Rex();
+HeroDesign Pip();
+HeroDesign Tusk();
+HeroDesign Prickle();
+HeroDesign Gale();
+HeroDesign Fin();
+HeroDesign Ember();
+HeroDesign Gourd();
+HeroDesign Hex();
+HeroDesign Nova();
+
+}  // namespace heroes
+}  // namespace content

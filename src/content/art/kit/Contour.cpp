@@ -1,0 +1,102 @@
+#include "content/art/kit/Contour.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace content::contour {
+
+using engine::Vec2;
+
+namespace {
+
+/// The unit vector that is `turns` of a full turn clockwise from straight up.
+Vec2 Heading(float turns) {
+  const float angle = turns * glm::two_pi<float>();
+  return {std::sin(angle), std::cos(angle)};
+}
+
+}  // namespace
+
+Contour Oval(Vec2 centre, Vec2 radii, int corners) {
+  Contour shape;
+  for (int i = 0; i < corners; ++i) {
+    shape.push_back(centre + radii * Heading(float(i) / float(corners)));
+  }
+  return shape;
+}
+
+Contour Circle(Vec2 centre, float radius, int corners) {
+  return Oval(centre, Vec2(radius), corners);
+}
+
+Contour Rounded(Vec2 centre, Vec2 halfSize, float rounding, int stepsPerCorner) {
+  Contour shape;
+  for (int corner = 0; corner < 4; ++corner) {
+    const Vec2 hub = centre + (halfSize - rounding) * glm::sign(Heading((float(corner) + 0.5f) / 4));
+    for (int step = 0; step <= stepsPerCorner; ++step) {
+      shape.push_back(hub + rounding * Heading((float(corner) + float(step) / float(stepsPerCorner)) / 4));
+    }
+  }
+  return shape;
+}
+
+Contour Star(Vec2 centre, float outer, float inner, int points) {
+  Contour shape;
+  for (int i = 0; i < 2 * points; ++i) {
+    shape.push_back(centre + (i % 2 == 0 ? outer : inner) * Heading(float(i) / float(2 * points)));
+  }
+  return shape;
+}
+
+Contour Smooth(const Contour& shape) {
+  Contour smooth;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const Vec2 before = shape[(i + shape.size() - 1) % shape.size()];
+    const Vec2 here = shape[i];
+    const Vec2 after = shape[(i + 1) % shape.size()];
+    if (here == after) {
+      smooth.push_back(here);
+    } else if (here != before) {
+      smooth.push_back(glm::mix(here, before, 0.27f));
+      smooth.push_back(glm::mix(here, after, 0.27f));
+    }
+  }
+  return smooth;
+}
+
+Contour Symmetric(const Contour& rightHalf) {
+  Contour shape = rightHalf;
+  for (auto point = rightHalf.rbegin(); point != rightHalf.rend(); ++point) {
+    if (point->x != 0) {
+      shape.emplace_back(-point->x, point->y);
+    }
+  }
+  return shape;
+}
+
+Contour Cut(const Contour& shape, Vec2 point, Vec2 keep) {
+  Contour rest;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const Vec2 here = shape[i];
+    const Vec2 next = shape[(i + 1) % shape.size()];
+    const float hereSide = glm::dot(here - point, keep);
+    const float nextSide = glm::dot(next - point, keep);
+    if (hereSide >= 0) {
+      rest.push_back(here);
+    }
+    if (hereSide * nextSide < 0) {
+      rest.push_back(glm::mix(here, next, hereSide / (hereSide - nextSide)));
+    }
+  }
+  return rest;
+}
+
+Vec2 Centre(const Contour& shape) {
+  Vec2 sum(0);
+  for (const Vec2 point : shape) {
+    sum += point;
+  }
+  return shape.empty() ? sum : sum / float(shape.size());
+}
+
+}  // namespace content::contour
