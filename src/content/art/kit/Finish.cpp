@@ -4,9 +4,13 @@
 
 namespace content {
 
-void Finish::ApplyTo(engine::MeshVertex& vertex) const {
+engine::Color Finish::Colour() const {
   const auto channel = [this](int shift) { return float((rgb >> shift) & 0xff) / 255; };
-  vertex.color = {channel(16), channel(8), channel(0), 1};
+  return {channel(16), channel(8), channel(0), 1};
+}
+
+void Finish::ApplyTo(engine::MeshVertex& vertex) const {
+  vertex.color = Colour();
   vertex.tint = tint;
   vertex.glow = glow;
   vertex.outline = outline;
