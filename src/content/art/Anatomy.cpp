@@ -70,7 +70,7 @@ Piece Torso(MeshBuilder& m, Finish finish, float chest, float belly) {
 
 void BellyPlates(MeshBuilder& m, Finish plate, Finish seam) {
   m.Print(plate, Oval({0, -0.1f}, {0.31f, 0.46f}, 14));
-  for (const Vec2 end : {Vec2(0.22f, 0.14f), Vec2(0.27f, -0.07f), Vec2(0.24f, -0.28f)}) {
+  for (const Vec2& end : {Vec2(0.22f, 0.14f), Vec2(0.27f, -0.07f), Vec2(0.24f, -0.28f)}) {
     m.Stroke(seam, {{-end.x, end.y}, {0, end.y - 0.04f}, end}, 0.03f);
   }
 }

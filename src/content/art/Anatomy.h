@@ -9,10 +9,10 @@ namespace content::anatomy {
 // For the modelling files, which open this namespace and little else.
 using namespace contour;
 using namespace paint;
+using engine::kUp;
 using engine::Vec2;
 using engine::Vec3;
 
-inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kDown{0, -1, 0};
 inline constexpr Vec3 kOutward{1, 0, 0};
 

@@ -105,9 +105,9 @@ std::shared_ptr<const Material> SkinMaterial(Skin skin) {
   static const auto materials = [] {
     std::map<Skin, std::shared_ptr<const Material>> made;
     for (const SkinInfo& info : kSkins) {
-      Material material{.tint = Finish(info.rgb).Colour()};
+      Material material{.tint = Color::Hex(info.rgb)};
       if (info.skin == Skin::RedBlue) {
-        material.accent = Finish(0x5470ff).Colour();
+        material.accent = Color::Hex(0x5470ff);
       }
       made[info.skin] = std::make_shared<const Material>(material);
     }

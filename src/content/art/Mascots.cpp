@@ -17,7 +17,7 @@ Piece Hand(MeshBuilder& m, Finish finish, Vec3 at, float roll, float size = 0.8f
 void Robot(MeshBuilder& m) {
   Flame(m, {0, -0.88f, 0}, 0.6f).Roll(180);
   m.Drum(kIron, {0, -0.88f, 0}, 0.24f, 0.09f);
-  m.Ball(kWhite, {0, -0.38f, 0}, {0.52f, 0.52f, 0.42f}).Dip(kOrange, {0, -0.55f, 0}, kDown);
+  m.Ball(kSnow, {0, -0.38f, 0}, {0.52f, 0.52f, 0.42f}).Dip(kOrange, {0, -0.55f, 0}, kDown);
   m.Print(kTeal, Star({0, -0.28f}, 0.2f, 0.15f, 8));
   m.Print(kGlint, Circle({0, -0.28f}, 0.075f, 10));
   m.Group([&] {
@@ -37,7 +37,7 @@ void Robot(MeshBuilder& m) {
       .Move({0, 0.56f, 0});
 
   m.Tube(kSteel, {{-0.4f, -0.25f, 0, 0.09f}, {-0.85f, -0.25f, -0.1f, 0.09f}, {-1.1f, 0.1f, -0.2f, 0.09f}});
-  Hand(m, kWhite, {-1.13f, 0.16f, -0.2f}, 105).Scale({-1, 1, 1}).Roll(30);
+  Hand(m, kSnow, {-1.13f, 0.16f, -0.2f}, 105).Scale({-1, 1, 1}).Roll(30);
   m.Tube(kSteel, {{0.4f, -0.25f, 0, 0.09f}, {0.78f, -0.45f, -0.1f, 0.09f}, {1.02f, -0.3f, -0.3f, 0.09f}});
   m.Group([&] {
      m.Cone(kGold, {0, -0.36f, 0, 0.08f}, {0, 0.45f, 0, 0.08f});
@@ -45,7 +45,7 @@ void Robot(MeshBuilder& m) {
    })
       .Roll(-14)
       .Move({1.06f, -0.28f, -0.3f});
-  Hand(m, kWhite, {1.04f, -0.3f, -0.32f}, 10);
+  Hand(m, kSnow, {1.04f, -0.3f, -0.32f}, 10);
 }
 
 void Sage(MeshBuilder& m) {
@@ -86,22 +86,22 @@ void Sage(MeshBuilder& m) {
 void Fleer(MeshBuilder& m) {
   constexpr Finish kFright = 0xb79bff;
   const auto boot = [&](Vec3 at, float roll) {
-    m.Ball(kRed, at, {0.3f, 0.18f, 0.2f}).Dip(kWhite, at + Vec3(0, -0.08f, 0), kDown).Roll(roll);
+    m.Ball(kRed, at, {0.3f, 0.18f, 0.2f}).Dip(kSnow, at + Vec3(0, -0.08f, 0), kDown).Roll(roll);
   };
   m.Tube(kFright, {{-0.05f, -0.55f, 0.1f, 0.16f}, {-0.42f, -0.92f, 0.1f, 0.14f}, {-0.85f, -0.72f, 0.1f, 0.13f}});
   boot({-0.97f, -0.8f, 0.1f}, -100);
   m.Tube(kFright, {{0.05f, -0.55f, -0.1f, 0.16f}, {0.52f, -0.72f, -0.15f, 0.14f}, {0.66f, -1.15f, -0.15f, 0.13f}});
   boot({0.8f, -1.24f, -0.15f}, 22);
-  m.Ball(kFright, {0.04f, -0.28f, 0}, {0.4f, 0.5f, 0.34f}).Dip(kWhite, {0, -0.4f, 0}, kDown).Roll(-14);
-  for (const Vec2 dot : {Vec2(-0.2f, -0.48f), Vec2(0.02f, -0.6f), Vec2(0.2f, -0.55f)}) {
+  m.Ball(kFright, {0.04f, -0.28f, 0}, {0.4f, 0.5f, 0.34f}).Dip(kSnow, {0, -0.4f, 0}, kDown).Roll(-14);
+  for (const Vec2& dot : {Vec2(-0.2f, -0.48f), Vec2(0.02f, -0.6f), Vec2(0.2f, -0.55f)}) {
     m.Print(kRed, Circle(dot, 0.05f));
   }
   m.Tube(kFright, {{0.3f, -0.08f, 0, 0.13f}, {0.8f, -0.12f, -0.1f, 0.12f}, {1.1f, 0.2f, -0.15f, 0.12f}});
-  Hand(m, kWhite, {1.14f, 0.26f, -0.15f}, 55);
+  Hand(m, kSnow, {1.14f, 0.26f, -0.15f}, 55);
   m.Tube(kFright, {{-0.15f, -0.05f, 0, 0.13f}, {-0.55f, -0.12f, -0.1f, 0.12f}, {-0.76f, 0.12f, -0.15f, 0.12f}});
-  Hand(m, kWhite, {-0.78f, 0.16f, -0.18f}, 0, 0.75f).Scale({-1, 1, 1});
+  Hand(m, kSnow, {-0.78f, 0.16f, -0.18f}, 0, 0.75f).Scale({-1, 1, 1});
   m.Cone(kWood, {-0.8f, -0.15f, -0.12f, 0.04f}, {-0.72f, 1.4f, -0.12f, 0.04f});
-  m.Puff(kWhite.Glowing(0.6f), {{-0.73f, 1.36f}, {-1, 1.44f}, {-1.22f, 1.3f}, {-1.48f, 1.34f}, {-1.36f, 1.08f}, {-1.48f, 0.84f}, {-1.22f, 0.8f}, {-1, 0.92f}, {-0.75f, 0.86f}}, -0.1f, 0.05f);
+  m.Puff(kSnow.Glowing(0.6f), {{-0.73f, 1.36f}, {-1, 1.44f}, {-1.22f, 1.3f}, {-1.48f, 1.34f}, {-1.36f, 1.08f}, {-1.48f, 0.84f}, {-1.22f, 0.8f}, {-1, 0.92f}, {-0.75f, 0.86f}}, -0.1f, 0.05f);
   m.Group([&] {
      m.Ball(kFright, Vec3(0), {0.62f, 0.58f, 0.5f});
      Eyes(m, {.at = {0.24f, 0.13f}, .size = {0.19f, 0.23f}, .iris = kLine, .lid = 0.2f, .slant = -0.5f, .pupil = 0.36f});
@@ -116,9 +116,9 @@ void Fleer(MeshBuilder& m) {
    })
       .Roll(-8)
       .Move({0.2f, 0.62f, -0.05f});
-  m.Ball(kWhite, {-0.5f, -1.32f, 0}, 0.17f);
-  m.Ball(kWhite, {-0.76f, -1.36f, 0}, 0.12f);
-  m.Ball(kWhite, {-1.06f, -1.34f, 0}, 0.08f);
+  m.Ball(kSnow, {-0.5f, -1.32f, 0}, 0.17f);
+  m.Ball(kSnow, {-0.76f, -1.36f, 0}, 0.12f);
+  m.Ball(kSnow, {-1.06f, -1.34f, 0}, 0.08f);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ inline constexpr Finish kSkinPale = Finish(0xffffff).Tinted(0.5f);
 
 inline constexpr Finish kLine = Finish(0x241b4d).Glowing();
 inline constexpr Finish kGlint = Finish(0xffffff).Glowing();
-inline constexpr Finish kWhite = Finish(0xffffff).Glowing(0.25f);
+inline constexpr Finish kSnow = Finish(0xffffff).Glowing(0.25f);
 inline constexpr Finish kCream = Finish(0xfff0c8).Glowing(0.15f);
 inline constexpr Finish kSteel = 0xcdd7ee;
 inline constexpr Finish kIron = 0x4b4775;

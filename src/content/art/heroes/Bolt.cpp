@@ -74,7 +74,7 @@ void BatteryBody(MeshBuilder& m) {
 void GaugeBody(MeshBuilder& m) {
   Torso(m, kSkin, 0.48f, 0.5f).Dip(kSteel, {0, -0.26f, 0}, kDown);
   m.Print(kLine, Circle({0, 0.08f}, 0.27f, 14));
-  m.Print(kWhite, Circle({0, 0.08f}, 0.23f, 14));
+  m.Print(kSnow, Circle({0, 0.08f}, 0.23f, 14));
   m.Stroke(kTeal, {{-0.16f, 0.1f}, {-0.11f, 0.2f}, {0, 0.245f}}, 0.06f);
   m.Stroke(kRed, {{-0.02f, 0.03f}, {0.13f, 0.2f}}, 0.05f);
   for (const float x : {-0.22f, 0.f, 0.22f}) {
@@ -108,7 +108,7 @@ void PincerArm(MeshBuilder& m) {
 void MagnetArm(MeshBuilder& m) {
   Sleeve(m);
   m.Tube(kRed, {{1.22f, 0.18f, 0, 0.095f}, {1, 0.18f, 0, 0.095f}, {0.89f, 0, 0, 0.095f}, {1, -0.18f, 0, 0.095f}, {1.22f, -0.18f, 0, 0.095f}})
-      .Dip(kWhite, {1.16f, 0, 0}, kOutward);
+      .Dip(kSnow, {1.16f, 0, 0}, kOutward);
 }
 
 void DrillArm(MeshBuilder& m) {

@@ -16,7 +16,7 @@ Piece SweptFin(MeshBuilder& m, Vec3 root, float height) {
 
 void Head(MeshBuilder& m) {
   const Contour half{{0.2f, 0.62f}, {0.56f, 0.3f}, {0.72f, -0.16f}, {0.62f, -0.48f}, {0.24f, -0.6f}};
-  m.Puff(kSkin, Smooth(Symmetric(half)), -0.04f, 0.56f).Dip(kWhite, {0, -0.03f, 0}, kDown);
+  m.Puff(kSkin, Smooth(Symmetric(half)), -0.04f, 0.56f).Dip(kSnow, {0, -0.03f, 0}, kDown);
   Eyes(m, {.at = {0.31f, 0.17f}, .size = {0.135f, 0.15f}, .iris = 0x1f6f8f, .lid = 0.4f, .slant = 0.45f, .pupil = 0.72f});
   m.Print(kLine, Oval({0.06f, 0.04f}, {0.02f, 0.028f}, 5)).Mirror();
   m.Print(kLine, Cut(Oval({0, -0.1f}, {0.53f, 0.39f}, 18), {0, -0.11f}, {0, -1}));
@@ -24,7 +24,7 @@ void Head(MeshBuilder& m) {
   for (const float x : {0.08f, 0.245f, 0.41f}) {
     Fang(m, {x, -0.13f}, 0.078f, x < 0.4f ? 0.15f : 0.11f).Mirror();
   }
-  for (const Vec2 root : {Vec2(0, -0.465f), Vec2(0.15f, -0.445f), Vec2(-0.15f, -0.445f), Vec2(0.29f, -0.39f), Vec2(-0.29f, -0.39f)}) {
+  for (const Vec2& root : {Vec2(0, -0.465f), Vec2(0.15f, -0.445f), Vec2(-0.15f, -0.445f), Vec2(0.29f, -0.39f), Vec2(-0.29f, -0.39f)}) {
     Fang(m, root, 0.06f, -0.1f);
   }
   SweptFin(m, {0, 0.44f, 0.05f}, 0.64f);
@@ -33,10 +33,10 @@ void Head(MeshBuilder& m) {
 
 void Body(MeshBuilder& m) {
   Torso(m, kSkin, 0.47f, 0.45f);
-  m.Print(kWhite, Oval({0, 0}, {0.27f, 0.52f}, 12));
+  m.Print(kSnow, Oval({0, 0}, {0.27f, 0.52f}, 12));
   m.Stroke(kSkinDark, {{0.31f, 0.16f}, {0.41f, 0.13f}}, 0.03f).Repeat(2, {0, -0.08f, 0}).Mirror();
   m.Group([&] {
-     m.Hoop(kRed, Vec3(0), 0.5f, 0.15f).Dip(kWhite, {-0.4f, 0, 0}, kOutward).Dip(kRed, {-0.15f, 0, 0}, kOutward).Dip(kWhite, {0.15f, 0, 0}, kOutward).Dip(kRed, {0.4f, 0, 0}, kOutward);
+     m.Hoop(kRed, Vec3(0), 0.5f, 0.15f).Dip(kSnow, {-0.4f, 0, 0}, kOutward).Dip(kRed, {-0.15f, 0, 0}, kOutward).Dip(kSnow, {0.15f, 0, 0}, kOutward).Dip(kRed, {0.4f, 0, 0}, kOutward);
    })
       .Scale({1, 1, 0.85f})
       .Turn({-10, 0, 5})
@@ -45,13 +45,13 @@ void Body(MeshBuilder& m) {
 }
 
 void FlipperArm(MeshBuilder& m) {
-  Arm(m, kSkin, 0.17f, 0.16f, 0.16f).Dip(kWhite, {0, -0.07f, 0}, kDown);
-  SweptFin(m, {0.72f, 0, 0}, 0.66f).Scale({0.85f, 1, 2}).Roll(-84).Dip(kWhite, {0.8f, -0.1f, 0}, kDown);
+  Arm(m, kSkin, 0.17f, 0.16f, 0.16f).Dip(kSnow, {0, -0.07f, 0}, kDown);
+  SweptFin(m, {0.72f, 0, 0}, 0.66f).Scale({0.85f, 1, 2}).Roll(-84).Dip(kSnow, {0.8f, -0.1f, 0}, kDown);
   m.Drum(kOrange, {0.3f, 0, 0}, 0.25f, 0.11f).Roll(90);
 }
 
 void FlipperLeg(MeshBuilder& m) {
-  Leg(m, kSkin, 0.21f, 0.17f, 0.15f).Dip(kWhite, {-0.07f, 0, 0}, -kOutward);
+  Leg(m, kSkin, 0.21f, 0.17f, 0.15f).Dip(kSnow, {-0.07f, 0, 0}, -kOutward);
   Foot(m, [&] {
     m.Ball(kGold, {0, 0.04f, 0}, 0.19f);
     m.Group([&] {

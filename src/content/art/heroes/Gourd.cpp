@@ -25,7 +25,7 @@ void Patch(MeshBuilder& m, Finish finish, Vec2 at) {
 /// A hole in the rind, with the candle's light inside.
 Piece Carve(MeshBuilder& m, const Contour& shape) {
   Contour lit;
-  for (const Vec2 point : shape) {
+  for (const Vec2& point : shape) {
     lit.push_back(point - 0.04f * glm::normalize(point - Centre(shape)));
   }
   m.Print(kRind, shape);

@@ -14,10 +14,10 @@ void Head(MeshBuilder& m) {
   m.Ball(kPeach, {0, -0.08f, 0}, {0.54f, 0.5f, 0.48f});
   Eyes(m, {.at = {0.22f, 0}, .size = {0.135f, 0.15f}, .iris = 0xa455ff, .pupil = 0.74f});
   const Contour beard{{0.2f, -0.22f}, {0.55f, -0.1f}, {0.58f, -0.36f}, {0.42f, -0.48f}, {0.36f, -0.66f}, {0.18f, -0.7f}, {0, -0.9f}};
-  m.Puff(kWhite, Symmetric(beard), -0.36f, 0.22f);
+  m.Puff(kSnow, Symmetric(beard), -0.36f, 0.22f);
   Grin(m, {0, -0.36f}, 0.12f, 0.14f, false);
-  Leaf(m, kWhite, {0.02f, -0.27f, -0.6f}, -98, 0.38f, 0.085f).Mirror();
-  Leaf(m, kWhite, {0.08f, 0.17f, -0.5f}, -76, 0.36f, 0.06f).Mirror();
+  Leaf(m, kSnow, {0.02f, -0.27f, -0.6f}, -98, 0.38f, 0.085f).Mirror();
+  Leaf(m, kSnow, {0.08f, 0.17f, -0.5f}, -76, 0.36f, 0.06f).Mirror();
   m.Ball(0xff9d8a, {0, -0.17f, -0.56f}, {0.11f, 0.095f, 0.12f});
   m.Group([&] {
      m.Lathe(kSkin, Vec3(0), {{0, -0.04f}, {0.8f, -0.05f}, {0.83f, 0.01f}, {0.42f, 0.1f}}).Scale({1, 1, 0.78f});
@@ -39,7 +39,7 @@ void Body(MeshBuilder& m) {
       .Dip(kGold, {0, -0.61f, 0}, kDown);
   m.Ball(kGold, {0, -0.11f, -0.38f}, {0.13f, 0.13f, 0.05f});
   m.Print(kMagic, Circle({0, -0.11f}, 0.075f));
-  for (const Vec2 at : {Vec2(-0.28f, -0.42f), Vec2(0.25f, -0.38f), Vec2(0.2f, 0.17f), Vec2(-0.2f, 0.2f)}) {
+  for (const Vec2& at : {Vec2(-0.28f, -0.42f), Vec2(0.25f, -0.38f), Vec2(0.2f, 0.17f), Vec2(-0.2f, 0.2f)}) {
     m.Print(kCandle, Star(at, 0.1f, 0.045f));
   }
   m.Puff(kPurple, Symmetric({{0.36f, 0.5f}, {0.62f, -0.1f}, {0.86f, -0.78f}, {0.3f, -0.9f}}), 0.38f, 0.07f);
@@ -53,7 +53,7 @@ void SleeveArm(MeshBuilder& m) {
 }
 
 void SlipperLeg(MeshBuilder& m) {
-  Leg(m, kSkin, 0.19f, 0.14f, 0.12f).Dip(kWhite, {0, -0.5f, 0}, kDown).Dip(kSkin, {0, -0.61f, 0}, kDown).Dip(kWhite, {0, -0.72f, 0}, kDown);
+  Leg(m, kSkin, 0.19f, 0.14f, 0.12f).Dip(kSnow, {0, -0.5f, 0}, kDown).Dip(kSkin, {0, -0.61f, 0}, kDown).Dip(kSnow, {0, -0.72f, 0}, kDown);
   Foot(m, [&] {
     m.Tube(kPurple, {{-0.02f, -0.04f, 0, 0.2f}, {0.22f, -0.11f, -0.16f, 0.13f}, {0.42f, 0.1f, -0.24f, 0.03f}});
     m.Ball(kGold, {0.41f, 0.15f, -0.24f}, 0.07f);

@@ -12,7 +12,7 @@ constexpr Finish kGlass = Finish(0x222c6e).Glowing(0.4f);
 constexpr Finish kMint = Finish(0x8cf5c8).Glowing(0.6f);
 
 void Head(MeshBuilder& m) {
-  m.Ball(kWhite, {0, 0.05f, 0}, {0.68f, 0.64f, 0.56f});
+  m.Ball(kSnow, {0, 0.05f, 0}, {0.68f, 0.64f, 0.56f});
   m.Print(kSkin, Oval({0, 0.03f}, {0.57f, 0.5f}, 18));
   m.Ball(kGlass.Outlined(0), {0, 0.03f, -0.4f}, {0.5f, 0.43f, 0.24f});
   m.Print(kMint, Oval({0, -0.05f}, {0.39f, 0.31f}, 14));
@@ -31,7 +31,7 @@ void Head(MeshBuilder& m) {
 }
 
 void Body(MeshBuilder& m) {
-  Torso(m, kWhite, 0.48f, 0.47f).Dip(kGold, {0, -0.2f, 0}, kDown).Dip(kSkin, {0, -0.3f, 0}, kDown);
+  Torso(m, kSnow, 0.48f, 0.47f).Dip(kGold, {0, -0.2f, 0}, kDown).Dip(kSkin, {0, -0.3f, 0}, kDown);
   m.Print(kSkin, Rounded({0, 0.1f}, {0.26f, 0.19f}, 0.07f));
   m.Print(kNeon, Rounded({0, 0.17f}, {0.18f, 0.05f}, 0.03f, 1));
   m.Print(kRed, Circle({-0.12f, 0.02f}, 0.05f, 6));
@@ -47,14 +47,14 @@ void Body(MeshBuilder& m) {
 }
 
 void SuitArm(MeshBuilder& m) {
-  Arm(m, kWhite, 0.2f, 0.17f, 0.17f).Dip(kSkin, {0.3f, 0, 0}, -kOutward);
+  Arm(m, kSnow, 0.2f, 0.17f, 0.17f).Dip(kSkin, {0.3f, 0, 0}, -kOutward);
   m.Print(kCandle, Star({0.19f, 0}, 0.1f, 0.045f));
   Cuff(m, kNeon, 0.72f, 0.22f);
   Fist(m, kSkin);
 }
 
 void MoonBootLeg(MeshBuilder& m) {
-  Leg(m, kWhite, 0.21f, 0.19f, 0.19f);
+  Leg(m, kSnow, 0.21f, 0.19f, 0.19f);
   m.Drum(kNeon, {0, -0.68f, 0}, 0.24f, 0.045f);
   Foot(m, [&] { m.Box(kSkin, {0, -0.02f, -0.07f}, {0.27f, 0.22f, 0.34f}, 0.18f).Dip(kGold, {0, -0.14f, 0}, kDown); });
 }

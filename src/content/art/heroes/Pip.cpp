@@ -42,9 +42,9 @@ void PilotHead(MeshBuilder& m) {
 }
 
 void BrawlerHead(MeshBuilder& m) {
-  Skull(m).Dip(kWhite, {0, 0.25f, 0}, kUp).Dip(kSkin, {0, 0.39f, 0}, kUp);
+  Skull(m).Dip(kSnow, {0, 0.25f, 0}, kUp).Dip(kSkin, {0, 0.39f, 0}, kUp);
   Face(m, {.at = {0.27f, 0.04f}, .size = {0.18f, 0.19f}, .iris = kRed, .lid = 0.55f, .slant = 0.45f});
-  Leaf(m, kWhite, {0.5f, 0.3f, 0.1f}, -55, 0.42f, 0.09f).Repeat(2, {0, 0, 0.02f}, {0, 0, -35});
+  Leaf(m, kSnow, {0.5f, 0.3f, 0.1f}, -55, 0.42f, 0.09f).Repeat(2, {0, 0, 0.02f}, {0, 0, -35});
   Spike(m, kRed, {-0.14f, 0.44f, 0}, 32, 0.48f, 0.14f).Repeat(3, {0.14f, 0, -0.02f}, {0, 0, -32});
 }
 
@@ -54,22 +54,22 @@ void TailFeathers(MeshBuilder& m, Finish finish) {
 
 void FluffyBody(MeshBuilder& m) {
   Torso(m, kSkin, 0.44f, 0.56f);
-  m.Print(kWhite, Star({0, -0.16f}, 0.37f, 0.3f, 9));
+  m.Print(kSnow, Star({0, -0.16f}, 0.37f, 0.3f, 9));
   Leaf(m, kRed, {0, 0.3f, -0.36f}, -90, 0.28f, 0.12f).Mirror();
   m.Ball(kRed, {0, 0.3f, -0.42f}, 0.07f);
-  TailFeathers(m, kWhite);
+  TailFeathers(m, kSnow);
 }
 
 void EggBody(MeshBuilder& m) {
   Torso(m, kSkin, 0.44f, 0.5f);
-  m.Lathe(kWhite, Vec3(0), {{0, -0.76f}, {0.3f, -0.7f}, {0.52f, -0.46f}, {0.56f, -0.16f}}).Scale({1, 1, 0.8f});
+  m.Lathe(kSnow, Vec3(0), {{0, -0.76f}, {0.3f, -0.7f}, {0.52f, -0.46f}, {0.56f, -0.16f}}).Scale({1, 1, 0.8f});
   m.Print(kTeal, Circle({-0.2f, -0.36f}, 0.06f, 6));
   m.Print(kTeal, Circle({0.16f, -0.46f}, 0.08f, 8));
-  Spike(m, kWhite, {0, -0.2f, -0.51f}, 0, 0.22f, 0.17f).About(Vec3(0)).Repeat(10, Vec3(0), {0, 36, 0}).Scale({1, 1, 0.8f});
+  Spike(m, kSnow, {0, -0.2f, -0.51f}, 0, 0.22f, 0.17f).About(Vec3(0)).Repeat(10, Vec3(0), {0, 36, 0}).Scale({1, 1, 0.8f});
 }
 
 void ChampionBody(MeshBuilder& m) {
-  Torso(m, kSkin, 0.48f, 0.5f).Dip(kWhite, {0, -0.1f, 0}, kDown).Dip(kRed, {0, -0.27f, 0}, kDown);
+  Torso(m, kSkin, 0.48f, 0.5f).Dip(kSnow, {0, -0.1f, 0}, kDown).Dip(kRed, {0, -0.27f, 0}, kDown);
   m.Ball(kGold, {0, -0.18f, -0.36f}, {0.21f, 0.17f, 0.07f});
   m.Print(kRed, Star({0, -0.18f}, 0.11f, 0.05f));
   TailFeathers(m, kRed);
@@ -81,18 +81,18 @@ void Wing(MeshBuilder& m, Finish tips, float length) {
 }
 
 void WingArm(MeshBuilder& m) {
-  Wing(m, kWhite, 0.52f);
+  Wing(m, kSnow, 0.52f);
 }
 
 void GlovedArm(MeshBuilder& m) {
   Arm(m, kSkin, 0.15f, 0.15f, 0.15f);
-  Leaf(m, kWhite, {0.24f, -0.04f, 0}, -150, 0.36f, 0.1f).Repeat(3, {0.15f, 0, 0.01f});
+  Leaf(m, kSnow, {0.24f, -0.04f, 0}, -150, 0.36f, 0.1f).Repeat(3, {0.15f, 0, 0.01f});
   Fist(m, kOrange);
 }
 
 void PlumeArm(MeshBuilder& m) {
   Wing(m, kRed, 0.58f);
-  Cuff(m, kWhite, 0.68f, 0.21f);
+  Cuff(m, kSnow, 0.68f, 0.21f);
 }
 
 void Drumstick(MeshBuilder& m) {
@@ -113,13 +113,13 @@ void TwigLeg(MeshBuilder& m) {
 
 void TrainerLeg(MeshBuilder& m) {
   Drumstick(m);
-  m.Drum(kWhite, {0, -0.76f, 0}, 0.13f, 0.07f);
-  Foot(m, [&] { Shoe(m, kRed).Dip(kWhite, {0, -0.13f, 0}, kDown); });
+  m.Drum(kSnow, {0, -0.76f, 0}, 0.13f, 0.07f);
+  Foot(m, [&] { Shoe(m, kRed).Dip(kSnow, {0, -0.13f, 0}, kDown); });
 }
 
 void SpurLeg(MeshBuilder& m) {
   Drumstick(m);
-  Leaf(m, kWhite, {0, -0.6f, -0.05f}, 130, 0.28f, 0.09f).Repeat(3, Vec3(0), {0, 0, 50});
+  Leaf(m, kSnow, {0, -0.6f, -0.05f}, 130, 0.28f, 0.09f).Repeat(3, Vec3(0), {0, 0, 50});
   Toes(m);
 }
 

@@ -46,7 +46,7 @@ void Head(MeshBuilder& m) {
 
 void Body(MeshBuilder& m) {
   m.Lathe(kSkin, Vec3(0), {{0.4f, -0.3f}, {0.48f, 0.05f}, {0.45f, 0.36f}, {0.25f, 0.58f}, {0, 0.62f}}, 7).Scale({1, 1, 0.8f});
-  for (const Vec2 at : {Vec2(-0.2f, 0.25f), Vec2(0.02f, 0.08f), Vec2(0.22f, 0.27f)}) {
+  for (const Vec2& at : {Vec2(-0.2f, 0.25f), Vec2(0.02f, 0.08f), Vec2(0.22f, 0.27f)}) {
     m.Print(kCream, Star(at, 0.085f, 0.028f, 4));
   }
   Pot(m, 0.58f, 0.62f).Scale({1, 1, 0.8f}).Move({0, -0.68f, 0});

@@ -64,7 +64,7 @@ void ClubTailBody(MeshBuilder& m) {
 
 void CaveBody(MeshBuilder& m) {
   Torso(m, kSkin, 0.46f, 0.52f).Dip(kOrange, {0, 0.05f, 0}, {0.7f, -1, 0});
-  for (const Vec2 spot : {Vec2(0.25f, 0.03f), Vec2(-0.02f, -0.16f), Vec2(0.27f, -0.3f), Vec2(-0.26f, -0.34f), Vec2(0.02f, -0.47f)}) {
+  for (const Vec2& spot : {Vec2(0.25f, 0.03f), Vec2(-0.02f, -0.16f), Vec2(0.27f, -0.3f), Vec2(-0.26f, -0.34f), Vec2(0.02f, -0.47f)}) {
     m.Print(0x6b3a22, Circle(spot, 0.075f, 5));
   }
   Tail(m);

@@ -1,7 +1,6 @@
 #include "content/art/kit/Contour.h"
 
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 
 namespace content::contour {
 
@@ -11,7 +10,7 @@ namespace {
 
 /// The unit vector that is `turns` of a full turn clockwise from straight up.
 Vec2 Heading(float turns) {
-  const float angle = turns * glm::two_pi<float>();
+  const float angle = turns * 2 * engine::kPi;
   return {std::sin(angle), std::cos(angle)};
 }
 
@@ -93,7 +92,7 @@ Contour Cut(const Contour& shape, Vec2 point, Vec2 keep) {
 
 Vec2 Centre(const Contour& shape) {
   Vec2 sum(0);
-  for (const Vec2 point : shape) {
+  for (const Vec2& point : shape) {
     sum += point;
   }
   return shape.empty() ? sum : sum / float(shape.size());

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/core/Math.h"
-
 namespace engine {
 struct MeshVertex;
 }
@@ -21,7 +19,6 @@ struct Finish {
   /// Scales the outline; 0 for none.
   constexpr Finish Outlined(float width) const { return With(&Finish::outline, width); }
 
-  engine::Color Colour() const;
   void ApplyTo(engine::MeshVertex& vertex) const;
 
   std::uint32_t rgb;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <span>
 #include <utility>
 
@@ -12,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kHalfTurn = glm::pi<float>();
 /// Curves that run away from the viewer get this share of the segments of those in the silhouette.
 constexpr float kDepthShare = 0.68f;
 
@@ -23,7 +21,7 @@ Vec3 DirectionOr(Vec3 vector, Vec3 fallback) {
 
 std::vector<Vec3> RingAbout(Vec3 centre, Vec3 first, Vec3 second, int segments) {
   std::vector<Vec3> ring;
-  for (const Vec2 point : contour::Circle(Vec2(0), 1, segments)) {
+  for (const Vec2& point : contour::Circle(Vec2(0), 1, segments)) {
     ring.push_back(centre + first * point.y + second * point.x);
   }
   return ring;
@@ -81,11 +79,11 @@ Piece MeshBuilder::Box(Finish finish, Vec3 centre, Vec3 halfSize, float rounding
   std::vector<Ring> rings{{centre - Vec3(0, 0, halfSize.z)}};
   for (int i = 1; i <= 2 * depthSteps + 2; ++i) {
     const bool front = i <= depthSteps + 1;
-    const float angle = kHalfTurn / 2 * float(front ? i - 1 : i - 2) / float(depthSteps);
+    const float angle = kPi / 2 * float(front ? i - 1 : i - 2) / float(depthSteps);
     const float radius = rounding * std::max(0.05f, std::sin(angle));
     const float z = centre.z + (front ? -core.z : core.z) - rounding * std::cos(angle);
     Ring& ring = rings.emplace_back();
-    for (const Vec2 point : contour::Rounded(Vec2(centre), Vec2(core) + radius, radius, steps)) {
+    for (const Vec2& point : contour::Rounded(Vec2(centre), Vec2(core) + radius, radius, steps)) {
       ring.emplace_back(point, z);
     }
   }
@@ -124,7 +122,7 @@ Piece MeshBuilder::Tube(Finish finish, const std::vector<Knot>& knots) {
     const int first = i == 0 ? -capSteps : 0;
     const int last = i + 1 == path.size() ? capSteps : 0;
     for (int step = first; step <= last; ++step) {
-      const float angle = kHalfTurn / 2 * float(step) / float(capSteps);
+      const float angle = kPi / 2 * float(step) / float(capSteps);
       const Vec3 spoke = across * radius * std::cos(angle);
       const Vec3 hub = centre + along * radius * std::sin(angle);
       const bool isPole = std::abs(step) == capSteps;
@@ -141,7 +139,7 @@ Piece MeshBuilder::Lathe(Finish finish, Vec3 base, const Contour& profile, int r
 
   std::vector<Ring> rings{{base + Vec3(0, profile.front().y, 0)}};
   std::vector<std::size_t> grooves;
-  for (const Vec2 point : profile) {
+  for (const Vec2& point : profile) {
     if (point.x <= 0) {
       continue;
     }
@@ -178,7 +176,7 @@ Piece MeshBuilder::Drum(Finish finish, Vec3 centre, float radius, float halfHeig
 Piece MeshBuilder::Hoop(Finish finish, Vec3 centre, float radius, float thickness) {
   const int sides = Segments(thickness, kDepthShare);
   std::vector<Ring> rings;
-  for (const Vec2 point : contour::Circle(Vec2(0), 1, std::max(8, Segments(radius + thickness, 0.9f)))) {
+  for (const Vec2& point : contour::Circle(Vec2(0), 1, std::max(8, Segments(radius + thickness, 0.9f)))) {
     const Vec3 outward(point.y, 0, point.x);
     rings.push_back(RingAbout(centre + outward * radius, outward * thickness, {0, thickness, 0}, sides));
   }
@@ -190,9 +188,9 @@ Piece MeshBuilder::Puff(Finish finish, const Contour& shape, float z, float half
   const int bands = 2 * std::max(1, (Segments(halfDepth) + 6) / 7);
   std::vector<Ring> rings{{Vec3(centre, z - halfDepth)}};
   for (int band = 1; band < bands; ++band) {
-    const float angle = kHalfTurn * float(band) / float(bands);
+    const float angle = kPi * float(band) / float(bands);
     Ring& ring = rings.emplace_back();
-    for (const Vec2 point : shape) {
+    for (const Vec2& point : shape) {
       ring.emplace_back(glm::mix(centre, point, std::sin(angle)), z - halfDepth * std::cos(angle));
     }
   }
@@ -228,7 +226,7 @@ Piece MeshBuilder::Loft(Finish finish, Vec3 anchor, const std::vector<Ring>& rin
   std::vector<std::size_t> starts;
   for (const Ring& ring : rings) {
     starts.push_back(mesh.vertices.size());
-    for (const Vec3 position : ring) {
+    for (const Vec3& position : ring) {
       finish.ApplyTo(mesh.vertices.emplace_back(MeshVertex{.position = position, .normal = Vec3(0)}));
     }
   }
@@ -262,7 +260,7 @@ Piece MeshBuilder::SharpBox(Finish finish, Vec3 centre, Vec3 halfSize) {
     const Vec3 u = axes[(face + 1) % 3];
     const Vec3 v = glm::cross(normal, u);
     const auto first = std::uint32_t(mesh.vertices.size());
-    for (const Vec3 corner : {normal - u - v, normal + u - v, normal + u + v, normal - u + v}) {
+    for (const Vec3& corner : {normal - u - v, normal + u - v, normal + u + v, normal - u + v}) {
       const MeshVertex vertex{.position = centre + corner * halfSize, .normal = normal};
       finish.ApplyTo(mesh.vertices.emplace_back(vertex));
     }

@@ -25,7 +25,7 @@ public:
   Backing(const Mesh& mesh, std::size_t firstIndex, const Contour& points) {
     Vec2 low = points.front();
     Vec2 high = low;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
       low = glm::min(low, point);
       high = glm::max(high, point);
     }
@@ -120,7 +120,7 @@ Piece MeshBuilder::Print(Finish finish, const Contour& shape) {
 
 Piece MeshBuilder::Stroke(Finish finish, const Contour& line, float width) {
   std::vector<glm::vec4> path;
-  for (const Vec2 point : line) {
+  for (const Vec2& point : line) {
     path.emplace_back(point, 0, 0);
   }
   path = Curve(path);
@@ -154,7 +154,7 @@ Piece MeshBuilder::Project(Finish finish, const Contour& points, const std::vect
   const Vec2 centre = contour::Centre(points);
   const Piece piece(mesh, Vec3(centre, 0));
   const auto first = std::uint32_t(mesh.vertices.size());
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     finish.Outlined(0).ApplyTo(mesh.vertices.emplace_back(backing.Near(point, centre)));
   }
 

@@ -22,8 +22,7 @@ float Progress(Vec3 point, Vec3 from, Vec3 to) {
 MeshVertex Blend(MeshVertex a, const MeshVertex& b, float t) {
   a.position = glm::mix(a.position, b.position, t);
   a.normal = glm::normalize(glm::mix(a.normal, b.normal, t));
-  a.color = {glm::mix(a.color.r, b.color.r, t), glm::mix(a.color.g, b.color.g, t),
-             glm::mix(a.color.b, b.color.b, t), 1};
+  a.color = Lerp(a.color, b.color, t);
   a.tint = glm::mix(a.tint, b.tint, t);
   a.glow = glm::mix(a.glow, b.glow, t);
   a.boneBlend = glm::mix(a.boneBlend, b.boneBlend, t);
@@ -41,15 +40,11 @@ Piece& Piece::Move(Vec3 offset) {
 }
 
 Piece& Piece::Turn(Vec3 euler) {
-  Mat4 matrix = glm::translate(Mat4(1), anchor);
-  matrix = glm::rotate(matrix, glm::radians(euler.y), Vec3(0, 1, 0));
-  matrix = glm::rotate(matrix, glm::radians(euler.x), Vec3(1, 0, 0));
-  matrix = glm::rotate(matrix, glm::radians(euler.z), Vec3(0, 0, 1));
-  return Transform(glm::translate(matrix, -anchor));
+  return Transform(glm::translate(ComposeMatrix(anchor, Euler(euler), Vec3(1)), -anchor));
 }
 
 Piece& Piece::Scale(Vec3 factors) {
-  return Transform(glm::translate(glm::scale(glm::translate(Mat4(1), anchor), factors), -anchor));
+  return Transform(glm::translate(ComposeMatrix(anchor, Quat(), factors), -anchor));
 }
 
 Piece& Piece::About(Vec3 point) {
