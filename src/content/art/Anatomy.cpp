@@ -22,13 +22,13 @@ void Eye(MeshBuilder& m, const EyeStyle& style, float side) {
   const Vec2 belowLid(style.slant * side, -1);
   const auto print = [&](Finish finish, const Contour& shape) { m.Print(finish, Cut(shape, lid, belowLid)); };
 
-  const Contour rim = Oval(at + Vec2(0, 0.008f), style.size + kRim, 14);
+  const Contour rim = Oval(at + Vec2(0, 0.008f), style.size + kRim, 18);
   m.Print(kLine, Cut(rim, lid + Vec2(0, 2.2f * kRim), belowLid));
-  print(kGlint.Glowing(0.8f), Oval(at, style.size, 14));
+  print(kGlint.Glowing(0.8f), Oval(at, style.size, 18));
   const Vec2 gaze = at + style.size * Vec2(-0.16f * side, -0.06f) * glm::sign(style.at.x);
   const Vec2 iris = style.size * style.pupil;
-  print(style.iris.Glowing(0.7f), Oval(gaze, iris, 12));
-  print(kLine, Oval(gaze, iris * 0.7f, 10));
+  print(style.iris.Glowing(0.7f), Oval(gaze, iris, 14));
+  print(kLine, Oval(gaze, iris * 0.7f, 12));
   print(kGlint, Circle(gaze + iris * Vec2(-0.36f, 0.36f), iris.x * 0.38f));
   print(kGlint, Circle(gaze + iris * Vec2(0.38f, -0.42f), iris.x * 0.17f, 5));
 }
@@ -137,10 +137,10 @@ void Paw(MeshBuilder& m, Finish claws, float length) {
 }
 
 Piece Leaf(MeshBuilder& m, Finish finish, Vec3 root, float heading, float length, float halfWidth) {
-  const Contour half{{0, length},
-                     {halfWidth * 0.66f, length * 0.9f},
+  const Contour half{{halfWidth * 0.3f, length},
+                     {halfWidth * 0.78f, length * 0.88f},
                      {halfWidth, length * 0.66f},
-                     {halfWidth * 0.8f, length * 0.3f},
+                     {halfWidth * 0.82f, length * 0.32f},
                      {0, -0.04f}};
   return Sprout(m, finish, Symmetric(half), 0.07f, root, heading);
 }

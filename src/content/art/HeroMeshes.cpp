@@ -14,7 +14,9 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec3 kHeadCentre{0, 1, 0};
+constexpr Vec3 kHeadCentre{0, 1.03f, 0};
+/// A head looks bigger than the ball that it collides as: it is what a toy is known by.
+constexpr float kHeadScale = 1.15f;
 /// Half the length of limb over which an elbow or a knee hands over from one bone to the next.
 constexpr float kJointBlend = 0.15f;
 
@@ -42,7 +44,7 @@ std::vector<Bone> Attach(Piece piece, HeroPart part) {
   using enum Bone;
   using anatomy::kDown, anatomy::kOutward, skeleton::kArmAngle, skeleton::kLegAngle;
   switch (part) {
-    case HeroPart::Head: piece.Move(kHeadCentre); return {Head};
+    case HeroPart::Head: piece.Scale(kHeadScale).Move(kHeadCentre); return {Head};
     case HeroPart::Body:
       // The shoulders move wholly with the chest, and the hip joints wholly with the hips.
       piece.Bind(0, 1, {0, skeleton::ArmJoint(1, 0).y, 0}, {0, skeleton::LegJoint(1, 0).y, 0});
@@ -65,16 +67,16 @@ std::shared_ptr<Mesh> MakePart(int heroId, HeroPart part, int variant) {
   }
   // A two-tone skin shades from its first colour at the head to its second at the hands and feet.
   for (MeshVertex& vertex : mesh->vertices) {
-    vertex.accent = glm::smoothstep(0.6f, 1.5f, glm::distance(vertex.position, kHeadCentre));
+    vertex.accent = glm::smoothstep(0.75f, 1.5f, glm::distance(vertex.position, kHeadCentre));
   }
   return mesh;
 }
 
 std::shared_ptr<Mesh> MakeBust(int heroId) {
   MeshBuilder m;
-  m.Group([&] { Design(heroId).heads.front()(m); }).Move({0, 0.9f, 0});
-  m.Lathe(0xf1f3ff, Vec3(0), {{0.5f, 0}, {0.52f, 0.13f}, {0.44f, 0.19f}, {0.2f, 0.24f}, {0.18f, 0.45f}})
-      .Dip(paint::kSkinDark, {0, 0.09f, 0}, anatomy::kDown);
+  m.Group([&] { Design(heroId).heads.front()(m); }).Move({0, 0.84f, 0});
+  m.Lathe(0xf1f3ff, Vec3(0), {{0.5f, 0}, {0.52f, 0.13f}, {0.44f, 0.19f}, {0.16f, 0.23f}, {0.14f, 0.4f}})
+      .Dip(paint::kSkin, {0, 0.09f, 0}, anatomy::kDown);
   return m.Build();
 }
 

@@ -88,14 +88,11 @@ void Fleer(MeshBuilder& m) {
   const auto boot = [&](Vec3 at, float roll) {
     m.Ball(kRed, at, {0.3f, 0.18f, 0.2f}).Dip(kSnow, at + Vec3(0, -0.08f, 0), kDown).Roll(roll);
   };
-  m.Tube(kFright, {{-0.05f, -0.55f, 0.1f, 0.16f}, {-0.42f, -0.92f, 0.1f, 0.14f}, {-0.85f, -0.72f, 0.1f, 0.13f}});
+  m.Tube(kNavy, {{-0.05f, -0.55f, 0.1f, 0.16f}, {-0.42f, -0.92f, 0.1f, 0.14f}, {-0.85f, -0.72f, 0.1f, 0.13f}});
   boot({-0.97f, -0.8f, 0.1f}, -100);
-  m.Tube(kFright, {{0.05f, -0.55f, -0.1f, 0.16f}, {0.52f, -0.72f, -0.15f, 0.14f}, {0.66f, -1.15f, -0.15f, 0.13f}});
+  m.Tube(kNavy, {{0.05f, -0.55f, -0.1f, 0.16f}, {0.52f, -0.72f, -0.15f, 0.14f}, {0.66f, -1.15f, -0.15f, 0.13f}});
   boot({0.8f, -1.24f, -0.15f}, 22);
-  m.Ball(kFright, {0.04f, -0.28f, 0}, {0.4f, 0.5f, 0.34f}).Dip(kSnow, {0, -0.4f, 0}, kDown).Roll(-14);
-  for (const Vec2& dot : {Vec2(-0.2f, -0.48f), Vec2(0.02f, -0.6f), Vec2(0.2f, -0.55f)}) {
-    m.Print(kRed, Circle(dot, 0.05f));
-  }
+  m.Ball(kFright, {0.04f, -0.28f, 0}, {0.4f, 0.5f, 0.34f}).Dip(kGold, {0, -0.1f, 0}, kDown).Dip(kFright, {0, -0.22f, 0}, kDown).Dip(kNavy, {0, -0.42f, 0}, kDown).Roll(-14);
   m.Tube(kFright, {{0.3f, -0.08f, 0, 0.13f}, {0.8f, -0.12f, -0.1f, 0.12f}, {1.1f, 0.2f, -0.15f, 0.12f}});
   Hand(m, kSnow, {1.14f, 0.26f, -0.15f}, 55);
   m.Tube(kFright, {{-0.15f, -0.05f, 0, 0.13f}, {-0.55f, -0.12f, -0.1f, 0.12f}, {-0.76f, 0.12f, -0.15f, 0.12f}});

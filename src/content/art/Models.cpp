@@ -15,7 +15,9 @@ namespace {
 
 /// The scale at which the preview rigs show each hero's item. The model undoes it, so all come out one size.
 constexpr std::array<float, kHeroCount> kItemDisplayScales{0.9f, 1.3f, 0.9f, 0.9f, 1.1f, 1, 0.9f, 0.9f, 0.9f, 1, 0.8f, 0.8f};
-constexpr float kBustScale = 0.8f;
+/// These leave the tallest hat just inside the preview square.
+constexpr float kBustScale = 0.84f;
+constexpr float kFigureScale = 0.95f;
 
 SceneObject& AddChild(SceneObject& parent, std::string_view name, Vec3 position = Vec3(0)) {
   SceneObject& child = SceneObject::Create(std::string(name), parent.transform());
@@ -24,7 +26,9 @@ SceneObject& AddChild(SceneObject& parent, std::string_view name, Vec3 position 
 }
 
 void BuildHeroBase(SceneObject& root) {
-  AddSkeleton(AddChild(root, "Pivot")).transform().SetLocalPosition({0, -skeleton::kSoleY, 0});
+  Transform& figure = AddSkeleton(AddChild(root, "Pivot")).transform();
+  figure.SetLocalPosition({0, -skeleton::kSoleY * kFigureScale, 0});
+  figure.SetLocalScale(kFigureScale);
 }
 
 void BuildItem(SceneObject& root, int heroId) {

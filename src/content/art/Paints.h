@@ -6,14 +6,14 @@
 namespace content::paint {
 
 /// A hero's main surface and its shades, which take the colour of the skin.
-inline constexpr Finish kSkin = Finish(0xffffff).Tinted();
+inline constexpr Finish kSkin = Finish(0xffffff).Tinted().Glowing(0.15f);
 inline constexpr Finish kSkinDark = Finish(0xb4aac4).Tinted();
 inline constexpr Finish kSkinPale = Finish(0xffffff).Tinted(0.5f);
 
 inline constexpr Finish kLine = Finish(0x241b4d).Glowing();
 inline constexpr Finish kGlint = Finish(0xffffff).Glowing();
-inline constexpr Finish kSnow = Finish(0xffffff).Glowing(0.25f);
-inline constexpr Finish kCream = Finish(0xfff0c8).Glowing(0.15f);
+inline constexpr Finish kSnow = Finish(0xffffff).Glowing(0.35f);
+inline constexpr Finish kCream = Finish(0xfff0c8).Glowing(0.4f);
 inline constexpr Finish kSteel = 0xcdd7ee;
 inline constexpr Finish kIron = 0x4b4775;
 inline constexpr Finish kGold = Finish(0xffcc33).Glowing(0.2f);

@@ -9,10 +9,10 @@ namespace {
 using namespace anatomy;
 
 void Glove(MeshBuilder& m) {
-  m.Puff(kRed, Smooth(Symmetric({{0.24f, 0.58f}, {0.48f, 0.34f}, {0.44f, -0.06f}, {0.24f, -0.34f}})), 0, 0.4f);
+  m.Puff(kRed, Smooth(Smooth(Symmetric({{0.24f, 0.58f}, {0.48f, 0.34f}, {0.44f, -0.06f}, {0.24f, -0.34f}}))), 0, 0.4f);
   m.Print(kSnow, Circle({0.05f, 0.17f}, 0.21f, 16));
   m.Print(kGold, Star({0.05f, 0.17f}, 0.18f, 0.085f));
-  m.Tube(kRed, {{-0.2f, -0.14f, -0.12f, 0.15f}, {-0.41f, 0, -0.16f, 0.16f}, {-0.43f, 0.18f, -0.16f, 0.13f}});
+  m.Tube(kRed, {{-0.22f, -0.16f, -0.16f, 0.14f}, {-0.46f, -0.04f, -0.24f, 0.15f}, {-0.52f, 0.14f, -0.26f, 0.13f}});
   m.Drum(kSnow, {0, -0.38f, 0}, 0.31f, 0.13f).Dip(kGold, {0, -0.42f, 0}, kDown);
 }
 

@@ -14,9 +14,10 @@ void EarBolts(MeshBuilder& m, float x) {
 }
 
 void Grille(MeshBuilder& m, float y) {
-  m.Print(kLine, Rounded({0, y}, {0.25f, 0.085f}, 0.07f));
-  for (const float x : {-0.15f, -0.05f, 0.05f, 0.15f}) {
-    m.Print(kGlint, Rounded({x, y}, {0.04f, 0.052f}, 0.015f, 1));
+  m.Print(kLine, Cut(Oval({0, y + 0.08f}, {0.28f, 0.19f}, 16), {0, y + 0.081f}, {0, -1}));
+  m.Print(kGlint, Cut(Oval({0, y + 0.08f}, {0.245f, 0.155f}, 16), {0, y + 0.05f}, {0, -1}));
+  for (const float x : {-0.115f, 0.f, 0.115f}) {
+    m.Stroke(kLine, {{x, y + 0.06f}, {x, y - 0.075f}}, 0.022f);
   }
 }
 
@@ -24,7 +25,7 @@ void VisorHead(MeshBuilder& m) {
   m.Box(kSkin, {0, -0.03f, 0}, {0.62f, 0.52f, 0.46f}, 0.24f);
   m.Box(kLine.Glowing(0.3f), {0, 0.08f, -0.42f}, {0.49f, 0.25f, 0.1f}, 0.1f);
   for (const float x : {-0.23f, 0.23f}) {
-    m.Print(kNeon, Cut(Oval({x, 0.07f}, {0.135f, 0.18f}), {x, 0.2f}, {x, -0.9f}));
+    m.Print(kNeon, Cut(Oval({x, 0.08f}, {0.14f, 0.18f}, 16), {x, 0.22f}, {x, -0.9f}));
     m.Print(kGlint, Circle({x - 0.04f, 0.1f}, 0.05f));
   }
   Grille(m, -0.33f);

@@ -22,12 +22,13 @@ Piece Wing(MeshBuilder& m, Vec3 root, float span) {
 
 void Head(MeshBuilder& m) {
   m.Ball(kSkin, Vec3(0), {0.6f, 0.55f, 0.5f});
-  Eyes(m, {.at = {0.27f, 0.12f}, .size = {0.175f, 0.2f}, .iris = 0x2fd68a, .lid = 0.42f, .slant = 0.5f, .pupil = 0.72f});
+  Eyes(m, {.at = {0.28f, 0.15f}, .size = {0.175f, 0.2f}, .iris = 0x2fd68a, .lid = 0.42f, .slant = 0.5f, .pupil = 0.72f});
   m.Group([&] {
-    m.Ball(kSkinPale, {0, -0.28f, -0.36f}, {0.37f, 0.24f, 0.3f});
-    m.Print(kLine, Oval({0.11f, -0.16f}, {0.036f, 0.028f}, 6)).Mirror();
-    Grin(m, {0, -0.27f}, 0.27f, 0.19f, false);
-    Fang(m, {0.15f, -0.28f}, 0.05f, 0.1f).Mirror();
+    const Contour half{{0.2f, 0}, {0.5f, -0.18f}, {0.4f, -0.48f}, {0.14f, -0.64f}};
+    m.Puff(kSkin, Smooth(Symmetric(half)), -0.34f, 0.36f).Dip(kGold, {0, -0.33f, 0}, kDown);
+    m.Stroke(kLine, {{0.07f, -0.16f}, {0.13f, -0.12f}}, 0.036f).Mirror();
+    Grin(m, {0, -0.26f}, 0.33f, 0.24f, false);
+    Fang(m, {0.19f, -0.275f}, 0.06f, 0.13f).Mirror();
   });
   m.Tube(kGold, {{0.33f, 0.38f, -0.05f, 0.13f}, {0.58f, 0.64f, 0, 0.1f}, {0.52f, 1.02f, 0.08f, 0.02f}}).Mirror();
   Wing(m, {0.5f, -0.04f, 0.05f}, 0.46f).Mirror();
@@ -40,14 +41,14 @@ void Body(MeshBuilder& m) {
   Wing(m, {0.3f, 0.02f, 0.32f}, 0.95f).Roll(-10).Mirror();
   m.Group([&] {
      Tail(m);
-     Flame(m, kTailTip - Vec3(0, 0.06f, 0.07f), 0.4f);
+     Spike(m, kGold, kTailTip - Vec3(0.02f, 0.03f, 0.03f), -36, 0.3f, 0.16f);
    }).About({0, -0.36f, 0}).Roll(-24);
 }
 
 void FlameArm(MeshBuilder& m) {
   Arm(m, kSkin, 0.18f, 0.15f, 0.17f);
   Cuff(m, kGold, 0.7f, 0.21f, 0.06f);
-  Flame(m, {0.74f, 0, 0.06f}, 0.78f).Roll(-80);
+  Flame(m, {0.76f, 0, 0.06f}, 0.7f).Roll(-80);
   Fist(m, kSkin, 0.85f);
 }
 

@@ -15,9 +15,9 @@ Piece SweptFin(MeshBuilder& m, Vec3 root, float height) {
 }
 
 void Head(MeshBuilder& m) {
-  const Contour half{{0.2f, 0.62f}, {0.56f, 0.3f}, {0.72f, -0.16f}, {0.62f, -0.48f}, {0.24f, -0.6f}};
+  const Contour half{{0.15f, 0.6f}, {0.44f, 0.44f}, {0.64f, 0.14f}, {0.72f, -0.2f}, {0.58f, -0.48f}, {0.22f, -0.6f}};
   m.Puff(kSkin, Smooth(Symmetric(half)), -0.04f, 0.56f).Dip(kSnow, {0, -0.03f, 0}, kDown);
-  Eyes(m, {.at = {0.31f, 0.17f}, .size = {0.135f, 0.15f}, .iris = 0x1f6f8f, .lid = 0.4f, .slant = 0.45f, .pupil = 0.72f});
+  Eyes(m, {.at = {0.31f, 0.17f}, .size = {0.15f, 0.17f}, .iris = 0x1f6f8f, .lid = 0.4f, .slant = 0.45f, .pupil = 0.72f});
   m.Print(kLine, Oval({0.06f, 0.04f}, {0.02f, 0.028f}, 5)).Mirror();
   m.Print(kLine, Cut(Oval({0, -0.1f}, {0.53f, 0.39f}, 18), {0, -0.11f}, {0, -1}));
   m.Print(0xe8456b, Oval({0, -0.35f}, {0.24f, 0.09f}, 8));
@@ -45,19 +45,19 @@ void Body(MeshBuilder& m) {
 }
 
 void FlipperArm(MeshBuilder& m) {
-  Arm(m, kSkin, 0.17f, 0.16f, 0.16f).Dip(kSnow, {0, -0.07f, 0}, kDown);
-  SweptFin(m, {0.72f, 0, 0}, 0.66f).Scale({0.85f, 1, 2}).Roll(-84).Dip(kSnow, {0.8f, -0.1f, 0}, kDown);
-  m.Drum(kOrange, {0.3f, 0, 0}, 0.25f, 0.11f).Roll(90);
+  Arm(m, kSkin, 0.17f, 0.16f, 0.17f).Dip(kOrange, {0.56f, 0, 0}, kOutward).Dip(kSkin, {0.7f, 0, 0}, kOutward);
+  const Contour paddle{{0.66f, 0.16f}, {1.04f, 0.32f}, {1.44f, -0.1f}, {1.44f, -0.1f}, {1.08f, -0.14f}, {0.9f, -0.34f}, {0.66f, -0.16f}};
+  m.Puff(kSkin, Smooth(paddle), 0, 0.2f).Dip(kSnow, {1.13f, 0, 0}, {1, -0.5f, 0});
 }
 
 void FlipperLeg(MeshBuilder& m) {
-  Leg(m, kSkin, 0.21f, 0.17f, 0.15f).Dip(kSnow, {-0.07f, 0, 0}, -kOutward);
+  Leg(m, kSkin, 0.21f, 0.17f, 0.15f).Dip(kSnow, {0, -0.6f, 0}, kDown);
   Foot(m, [&] {
     m.Ball(kGold, {0, 0.04f, 0}, 0.19f);
     m.Group([&] {
        m.Puff(kGold, Symmetric({{0.14f, 0.1f}, {0.27f, -0.24f}, {0.37f, -0.56f}, {0.16f, -0.52f}, {0, -0.63f}}), 0, 0.075f);
        m.Stroke(kOrange, {{0.06f, -0.18f}, {0.15f, -0.47f}}, 0.04f).Mirror();
-     }).Turn({58, 0, 0}).Move({0, 0.06f, -0.06f});
+     }).Turn({50, 0, 0}).Move({0, 0.12f, -0.08f});
   });
 }
 

@@ -46,13 +46,13 @@ void Head(MeshBuilder& m) {
   m.Print(kRind, Rounded({0, -0.4f}, {0.05f, 0.05f}, 0.015f, 1));
   Spike(m, kStraw, {0.5f, 0.36f, -0.1f}, -100, 0.38f, 0.06f).Repeat(3, Vec3(0), {0, 0, -22}).Mirror();
   m.Group([&] {
-     m.Lathe(kStraw, Vec3(0), {{0, -0.04f}, {0.82f, -0.02f}, {0.84f, 0.04f}, {0.42f, 0.1f}, {0.34f, 0.42f}, {0, 0.5f}})
+     m.Lathe(kStraw, Vec3(0), {{0, -0.04f}, {0.82f, -0.02f}, {0.84f, 0.04f}, {0.42f, 0.1f}, {0.26f, 0.48f}, {0, 0.62f}})
          .Scale({1, 1, 0.8f})
-         .Dip(kRed, {0, 0.11f, 0}, kUp)
+         .Dip(kDenim, {0, 0.11f, 0}, kUp)
          .Dip(kStraw, {0, 0.24f, 0}, kUp);
      Leaf(m, kLeaf, {0.26f, 0.18f, -0.24f}, -35, 0.42f, 0.12f);
    })
-      .Turn({6, 0, 9})
+      .Turn({-4, 0, 9})
       .Move({-0.04f, 0.43f, 0});
 }
 

@@ -13,11 +13,11 @@ constexpr Finish kMagic = Finish(0xff7bf2).Glowing(0.8f);
 void Head(MeshBuilder& m) {
   m.Ball(kPeach, {0, -0.08f, 0}, {0.54f, 0.5f, 0.48f});
   Eyes(m, {.at = {0.22f, 0}, .size = {0.135f, 0.15f}, .iris = 0xa455ff, .pupil = 0.74f});
-  const Contour beard{{0.2f, -0.22f}, {0.55f, -0.1f}, {0.58f, -0.36f}, {0.42f, -0.48f}, {0.36f, -0.66f}, {0.18f, -0.7f}, {0, -0.9f}};
-  m.Puff(kSnow, Symmetric(beard), -0.36f, 0.22f);
+  const Contour beard{{0.2f, -0.26f}, {0.62f, -0.08f}, {0.6f, -0.48f}, {0.24f, -0.64f}, {0, -0.86f}};
+  m.Puff(kSnow, Smooth(Symmetric(beard)), -0.36f, 0.22f);
   Grin(m, {0, -0.36f}, 0.12f, 0.14f, false);
   Leaf(m, kSnow, {0.02f, -0.27f, -0.6f}, -98, 0.38f, 0.085f).Mirror();
-  Leaf(m, kSnow, {0.08f, 0.17f, -0.5f}, -76, 0.36f, 0.06f).Mirror();
+  Leaf(m, kSnow, {0.1f, 0.2f, -0.5f}, -97, 0.36f, 0.06f).Mirror();
   m.Ball(0xff9d8a, {0, -0.17f, -0.56f}, {0.11f, 0.095f, 0.12f});
   m.Group([&] {
      m.Lathe(kSkin, Vec3(0), {{0, -0.04f}, {0.8f, -0.05f}, {0.83f, 0.01f}, {0.42f, 0.1f}}).Scale({1, 1, 0.78f});
@@ -28,7 +28,7 @@ void Head(MeshBuilder& m) {
      m.Puff(kCandle, Star({0.58f, 0.52f}, 0.16f, 0.08f), 0, 0.06f);
    })
       .Turn({7, 0, 5})
-      .Move({0, 0.29f, 0});
+      .Move({0, 0.3f, 0});
 }
 
 void Body(MeshBuilder& m) {

@@ -13,9 +13,9 @@ constexpr Finish kMint = Finish(0x8cf5c8).Glowing(0.6f);
 
 void Head(MeshBuilder& m) {
   m.Ball(kSnow, {0, 0.05f, 0}, {0.68f, 0.64f, 0.56f});
-  m.Print(kSkin, Oval({0, 0.03f}, {0.57f, 0.5f}, 18));
-  m.Ball(kGlass.Outlined(0), {0, 0.03f, -0.4f}, {0.5f, 0.43f, 0.24f});
-  m.Print(kMint, Oval({0, -0.05f}, {0.39f, 0.31f}, 14));
+  m.Print(kSkin, Oval({0, 0.03f}, {0.57f, 0.5f}, 20));
+  m.Print(kGlass, Oval({0, 0.03f}, {0.51f, 0.44f}, 20));
+  m.Print(kMint, Oval({0, -0.05f}, {0.41f, 0.32f}, 18));
   for (const float x : {-0.17f, 0.17f}) {
     m.Print(kLine, Oval({x, 0}, {0.11f, 0.14f}));
     m.Print(kCandle, Star({x - 0.01f, 0.02f}, 0.09f, 0.034f, 4));

@@ -14,7 +14,7 @@ void Face(MeshBuilder& m, const EyeStyle& eyes) {
   m.Ball(0xe8641a, {0, -0.29f, -0.48f}, {0.13f, 0.1f, 0.14f});
   m.Print(kLine, Oval({0, -0.27f}, {0.09f, 0.07f}, 8));
   m.Puff(kOrange, Smooth(Symmetric({{0.07f, -0.03f}, {0.27f, -0.2f}, {0.04f, -0.29f}})), -0.56f, 0.2f);
-  Leaf(m, kSkin, {0.5f, -0.16f, 0}, -98, 0.29f, 0.09f).Repeat(2, {-0.05f, -0.1f, 0.02f}, {0, 0, -22}).Mirror();
+  Spike(m, kSkin, {0.52f, -0.14f, 0}, -96, 0.25f, 0.11f).Repeat(2, {-0.06f, -0.14f, 0.02f}, {0, 0, -20}).Mirror();
 }
 
 Piece Skull(MeshBuilder& m) {

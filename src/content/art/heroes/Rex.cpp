@@ -12,7 +12,7 @@ void Face(MeshBuilder& m, Finish iris, float lid) {
   m.Ball(kSkin, {0, 0.04f, 0}, {0.56f, 0.56f, 0.5f});
   Eyes(m, {.at = {0.25f, 0.21f}, .size = {0.16f, 0.19f}, .iris = iris, .lid = lid, .slant = 0.35f});
   m.Group([&] {
-    const Contour half{{0.34f, 0.04f}, {0.68f, -0.1f}, {0.66f, -0.42f}, {0.3f, -0.6f}};
+    const Contour half{{0.22f, 0.04f}, {0.56f, -0.03f}, {0.69f, -0.24f}, {0.58f, -0.48f}, {0.24f, -0.6f}};
     m.Puff(kSkin, Smooth(Symmetric(half)), -0.26f, 0.46f).Dip(kCream, {0, -0.33f, 0}, kDown);
     m.Print(kLine, Cut(Oval({0, -0.2f}, {0.52f, 0.28f}, 18), {0, -0.22f}, {0, -1}));
     m.Print(kPink, Oval({0, -0.41f}, {0.17f, 0.05f}, 8));
@@ -32,13 +32,13 @@ void CrestHead(MeshBuilder& m) {
 
 void FrillHead(MeshBuilder& m) {
   Face(m, 0x3d8bff, 0);
-  Leaf(m, kOrange, {0, 0.1f, 0.2f}, 80, 0.86f, 0.25f).Dip(kCream, {-0.72f, 0.23f, 0}, {-1, 0.18f, 0}).Repeat(6, {0, 0, 0.004f}, {0, 0, -32});
+  m.Puff(kOrange, Cut(Star({0, 0.16f}, 0.9f, 0.74f, 12), {0, -0.1f}, {0, 1}), 0.2f, 0.07f);
   m.Cone(kCream, {0.27f, 0.48f, -0.2f, 0.1f}, {0.4f, 0.78f, -0.3f, 0.025f}).Mirror();
 }
 
 void SailHead(MeshBuilder& m) {
   Face(m, 0xff4d5e, 0.6f);
-  m.Tube(kOrange, {{0, 0.48f, -0.12f, 0.2f}, {0.08f, 0.82f, 0, 0.17f}, {0.46f, 0.98f, 0.15f, 0.09f}}).Dip(kCream, {0.3f, 0.9f, 0}, {1, 0.4f, 0});
+  Leaf(m, kOrange, {0, 0.42f, -0.1f}, 8, 0.6f, 0.15f).Repeat(4, {0.03f, 0, 0.04f}, {0, 0, -22});
   Spike(m, kOrange, {0.48f, 0.15f, 0.1f}, -70, 0.3f, 0.13f).Mirror();
 }
 

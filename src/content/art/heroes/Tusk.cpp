@@ -19,7 +19,7 @@ void Head(MeshBuilder& m) {
     m.Print(kLine, Oval({0.17f, -0.22f}, {0.06f, 0.075f}, 8)).Mirror();
     m.Stroke(kLine, {{0.17f, -0.44f}, {0.28f, -0.41f}, {0.35f, -0.33f}}, 0.036f).Mirror();
   });
-  m.Hoop(kGold, {0, -0.41f, -0.66f}, 0.15f, 0.04f).Turn({90, 0, 0});
+  m.Hoop(kGold, {0, -0.38f, -0.66f}, 0.115f, 0.036f).Turn({90, 0, 0});
   m.Tube(kCream, {{0.42f, 0.3f, 0, 0.17f}, {0.82f, 0.44f, -0.04f, 0.14f}, {0.86f, 0.92f, -0.08f, 0.03f}}).Mirror();
   m.Group([&] {
      Leaf(m, kSkin, {0.5f, 0.06f, 0}, -106, 0.42f, 0.14f);
@@ -30,7 +30,7 @@ void Head(MeshBuilder& m) {
 
 void Body(MeshBuilder& m) {
   Torso(m, kSkin, 0.58f, 0.42f).Dip(kGold, {0, -0.2f, 0}, kDown).Dip(kRed, {0, -0.3f, 0}, kDown);
-  m.Print(kSkinPale, Rounded({0.19f, 0.13f}, {0.175f, 0.16f}, 0.12f)).Mirror();
+  m.Print(kMuzzle, Oval({0, 0.12f}, {0.33f, 0.28f}, 14));
   m.Stroke(kRed, {{-0.32f, 0.46f}, {0, 0.3f}, {0.32f, 0.46f}}, 0.09f);
   m.Lathe(kGold, {0, 0, -0.44f}, {{0.17f, 0}, {0.13f, 0.06f}, {0.11f, 0.22f}, {0, 0.3f}});
   m.Ball(kHoof, {0, -0.02f, -0.48f}, 0.05f);
