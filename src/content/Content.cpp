@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/art/Models.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll() {
+  RegisterArt();
+}
 
 }  // namespace content

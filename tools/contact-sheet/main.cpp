@@ -30,10 +30,12 @@ public:
     camera.orthographicSize = kPitch * float(Rows(columns)) / 2;
     camera.clearColor = Color::Hex(0x35297a);
     camera.outlineWidth = 24.f / float(Rows(columns));
-    camera.transform().SetPosition({kPitch * float(columns - 1) / 2, kPitch * float(1 - Rows(columns)) / 2, -10});
+    camera.transform().SetPosition(
+        {kPitch * float(columns - 1) / 2, kPitch * float(1 - Rows(columns)) / 2, -10});
 
     MeshBuilder m;
-    m.Puff(Finish(0xdfe6ff).Glowing().Outlined(0), contour::Rounded(Vec2(0), Vec2(kPitch * 0.48f), 0.2f, 6), 3, 0.01f);
+    m.Puff(Finish(0xdfe6ff).Glowing().Outlined(0), contour::Rounded(Vec2(0), Vec2(kPitch * 0.48f), 0.2f, 6),
+           3, 0.01f);
     card = m.Build();
   }
 
@@ -42,7 +44,8 @@ public:
   /// An object on a new card, where a preview rig would have its attach point.
   SceneObject& NextCard() {
     SceneObject& cell = SceneObject::Create("Cell");
-    cell.transform().SetPosition({kPitch * float(count % columns), -kPitch * float(count / columns) - kPreviewCentreY, 0});
+    cell.transform().SetPosition(
+        {kPitch * float(count % columns), -kPitch * float(count / columns) - kPreviewCentreY, 0});
     AddModel(cell, "Card", card).transform().SetLocalPosition({0, kPreviewCentreY, 0});
     ++count;
     return cell;
@@ -60,7 +63,7 @@ struct Choice {
 };
 
 /// `choices` are for the head, the body, the arms and the legs.
-Transform& AddFigure(SceneObject& cell, const std::array<Choice, 4>& choices, Skin skin) {
+Transform& AddFigure(SceneObject& cell, const std::array<Choice, 4>& choices, SkinType skin) {
   SceneObject& figure = AddSkeleton(cell);
   figure.transform().SetLocalPosition({0, 0.28f, 0});
   figure.transform().SetLocalScale(0.43f);
@@ -81,7 +84,7 @@ void AddPureHero(SceneObject& cell, Choice choice) {
   AddFigure(cell, {choice, choice, choice, choice}, Design(choice.heroId).skin);
 }
 
-void AddRandomMerge(SceneObject& cell, Skin skin) {
+void AddRandomMerge(SceneObject& cell, SkinType skin) {
   std::array<Choice, 4> choices;
   for (Choice& choice : choices) {
     choice.heroId = Random::Range(1, kHeroCount);
@@ -109,7 +112,8 @@ void AddRandomMerge(SceneObject& cell, Skin skin) {
 void Fill(Sheet& sheet) {
   AddMascotPreview(sheet.NextCard(), Mascot::Robot);
   for (int heroId = 1; heroId < kHeroCount; ++heroId) {
-    Transform& bust = AddModel(sheet.NextCard(), "Item", BustMesh(heroId), SkinMaterial(Design(heroId).skin)).transform();
+    Transform& bust =
+        AddModel(sheet.NextCard(), "Item", BustMesh(heroId), SkinMaterial(Design(heroId).skin)).transform();
     bust.SetLocalPosition({0, -0.4f, 0});
     bust.SetLocalScale(0.84f);
   }
@@ -126,7 +130,8 @@ void Fill(Sheet& sheet) {
   }
   AddMascotPreview(sheet.NextCard(), Mascot::Sage);
   AddMascotPreview(sheet.NextCard(), Mascot::Fleer);
-  for (const Weapon weapon : {Weapon::Gloves, Weapon::Sword, Weapon::Shield, Weapon::Chicken}) {
+  for (const WeaponType weapon : {WeaponType::weapon_1_gloves, WeaponType::weapon_2_sword,
+                                  WeaponType::weapon_3_shield, WeaponType::weapon_4_chicken}) {
     AddWeaponPreview(sheet.NextCard(), weapon);
   }
 }
@@ -140,7 +145,9 @@ int main(int argc, char** argv) {
   EngineConfig config;
   CLI::App app("Draws all the characters of Mishmash into one picture.");
   app.add_option("file", file, "The PNG file to write")->capture_default_str();
-  app.add_option("--cell", cell, "The size of each card, in pixels")->capture_default_str()->check(CLI::Range(32, 640));
+  app.add_option("--cell", cell, "The size of each card, in pixels")
+      ->capture_default_str()
+      ->check(CLI::Range(32, 640));
   app.add_option("--columns", columns, "Cards in each row")->capture_default_str()->check(CLI::Range(4, 12));
   app.add_option("--seed", config.seed, "Chooses the merges")->capture_default_str();
   CLI11_PARSE(app, argc, argv);

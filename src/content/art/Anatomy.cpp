@@ -43,7 +43,8 @@ void Grin(MeshBuilder& m, Vec2 top, float halfWidth, float depth, bool teeth) {
     return Cut(Oval(top, Vec2(halfWidth, depth) - inset, 16), top - Vec2(0, inset * 0.9f - 0.001f), {0, -1});
   };
   m.Print(kLine, bowl(0));
-  m.Print(Finish(0xff6584).Glowing(0.6f), Oval(top - Vec2(0, depth * 0.68f), {halfWidth * 0.46f, depth * 0.2f}, 8));
+  m.Print(Finish(0xff6584).Glowing(0.6f),
+          Oval(top - Vec2(0, depth * 0.68f), {halfWidth * 0.46f, depth * 0.2f}, 8));
   if (teeth) {
     m.Print(kGlint, Cut(bowl(0.026f), top - Vec2(0, depth * 0.42f), {0, 1}));
   }
@@ -63,8 +64,11 @@ Piece Fang(MeshBuilder& m, Vec2 root, float halfWidth, float length) {
 }
 
 Piece Torso(MeshBuilder& m, Finish finish, float chest, float belly) {
-  const Contour half{{chest * 0.5f, 0.64f}, {chest, 0.38f},         {(chest + belly) * 0.52f, -0.02f},
-                     {belly * 1.04f, -0.42f}, {belly * 0.5f, -0.72f}};
+  const Contour half{{chest * 0.5f, 0.64f},
+                     {chest, 0.38f},
+                     {(chest + belly) * 0.52f, -0.02f},
+                     {belly * 1.04f, -0.42f},
+                     {belly * 0.5f, -0.72f}};
   return m.Puff(finish, Smooth(Symmetric(half)), 0, 0.38f);
 }
 
@@ -151,9 +155,9 @@ Piece Spike(MeshBuilder& m, Finish finish, Vec3 root, float heading, float lengt
 }
 
 Piece Flame(MeshBuilder& m, Vec3 root, float height) {
-  const Contour tongue{{0.08f, 1},     {0.16f, 0.72f},  {0.25f, 0.56f},  {0.38f, 0.7f},   {0.42f, 0.36f},
-                       {0.3f, 0.09f},  {0, -0.03f},     {-0.3f, 0.09f},  {-0.41f, 0.33f}, {-0.36f, 0.62f},
-                       {-0.24f, 0.5f}, {-0.16f, 0.78f}};
+  const Contour tongue{{0.08f, 1},      {0.16f, 0.72f},  {0.25f, 0.56f}, {0.38f, 0.7f},
+                       {0.42f, 0.36f},  {0.3f, 0.09f},   {0, -0.03f},    {-0.3f, 0.09f},
+                       {-0.41f, 0.33f}, {-0.36f, 0.62f}, {-0.24f, 0.5f}, {-0.16f, 0.78f}};
   return m
       .Group([&] {
         m.Puff(kEmberGlow, tongue, 0, 0.075f).Fade(Finish(0xffa928).Glowing(), {0, 0.9f, 0}, Vec3(0));

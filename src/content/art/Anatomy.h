@@ -20,8 +20,8 @@ struct EyeStyle {
   Vec2 at{0.26f, 0.06f};  ///< The eye at +x; the other mirrors it.
   Vec2 size{0.17f, 0.2f};
   Finish iris = 0x3d8bff;
-  float lid = 0;    ///< The share of the eye's upper half that is shut.
-  float slant = 0;  ///< The slope of the lid: above 0 fierce, below 0 worried.
+  float lid = 0;        ///< The share of the eye's upper half that is shut.
+  float slant = 0;      ///< The slope of the lid: above 0 fierce, below 0 worried.
   float pupil = 0.66f;  ///< The iris's share of the eye.
 };
 

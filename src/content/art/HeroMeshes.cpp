@@ -1,7 +1,8 @@
 #include "content/art/HeroMeshes.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/art/Anatomy.h"
 #include "content/art/Skeleton.h"
@@ -23,18 +24,24 @@ constexpr float kJointBlend = 0.15f;
 const HeroDesign::Variants& VariantsOf(int heroId, HeroPart part) {
   const HeroDesign& design = Design(heroId);
   switch (part) {
-    case HeroPart::Head: return design.heads;
-    case HeroPart::Body: return design.bodies;
+    case HeroPart::Head:
+      return design.heads;
+    case HeroPart::Body:
+      return design.bodies;
     case HeroPart::ArmLeft:
-    case HeroPart::ArmRight: return design.arms;
-    default: return design.legs;
+    case HeroPart::ArmRight:
+      return design.arms;
+    default:
+      return design.legs;
   }
 }
 
-/// Sets a limb on its joint. `along` is the way it was modelled, and `roll` takes the left one to its rest pose.
+/// Sets a limb on its joint. `along` is the way it was modelled, and `roll` takes the left one to its rest
+/// pose.
 std::vector<Bone> AttachLimb(Piece& limb, Bone upper, Bone lower, Vec3 along, float roll) {
   const Vec3 joint = skeleton::Info(upper).pivot;
-  limb.Bind(0, 1, along * (skeleton::kLimbLength - kJointBlend), along * (skeleton::kLimbLength + kJointBlend));
+  limb.Bind(0, 1, along * (skeleton::kLimbLength - kJointBlend),
+            along * (skeleton::kLimbLength + kJointBlend));
   limb.Roll(roll).Scale({glm::sign(joint.x), 1, 1}).Move(joint);
   return {upper, lower};
 }
@@ -44,15 +51,21 @@ std::vector<Bone> Attach(Piece piece, HeroPart part) {
   using enum Bone;
   using anatomy::kDown, anatomy::kOutward, skeleton::kArmAngle, skeleton::kLegAngle;
   switch (part) {
-    case HeroPart::Head: piece.Scale(kHeadScale).Move(kHeadCentre); return {Head};
+    case HeroPart::Head:
+      piece.Scale(kHeadScale).Move(kHeadCentre);
+      return {Head};
     case HeroPart::Body:
       // The shoulders move wholly with the chest, and the hip joints wholly with the hips.
       piece.Bind(0, 1, {0, skeleton::ArmJoint(1, 0).y, 0}, {0, skeleton::LegJoint(1, 0).y, 0});
       return {Chest, Hips};
-    case HeroPart::ArmLeft: return AttachLimb(piece, UpperArmLeft, ForearmLeft, kOutward, kArmAngle);
-    case HeroPart::ArmRight: return AttachLimb(piece, UpperArmRight, ForearmRight, kOutward, kArmAngle);
-    case HeroPart::LegLeft: return AttachLimb(piece, ThighLeft, ShinLeft, kDown, kLegAngle);
-    default: return AttachLimb(piece, ThighRight, ShinRight, kDown, kLegAngle);
+    case HeroPart::ArmLeft:
+      return AttachLimb(piece, UpperArmLeft, ForearmLeft, kOutward, kArmAngle);
+    case HeroPart::ArmRight:
+      return AttachLimb(piece, UpperArmRight, ForearmRight, kOutward, kArmAngle);
+    case HeroPart::LegLeft:
+      return AttachLimb(piece, ThighLeft, ShinLeft, kDown, kLegAngle);
+    default:
+      return AttachLimb(piece, ThighRight, ShinRight, kDown, kLegAngle);
   }
 }
 
@@ -84,8 +97,8 @@ std::shared_ptr<Mesh> MakeBust(int heroId) {
 
 const HeroDesign& Design(int heroId) {
   using namespace heroes;
-  static const std::array<HeroDesign, kHeroCount> designs{Dummy(), Bolt(), Rex(),   Pip(),   Tusk(), Prickle(),
-                                                          Gale(),  Fin(),  Ember(), Gourd(), Hex(),  Nova()};
+  static const std::array<HeroDesign, kHeroCount> designs{
+      Dummy(), Bolt(), Rex(), Pip(), Tusk(), Prickle(), Gale(), Fin(), Ember(), Gourd(), Hex(), Nova()};
   return designs.at(heroId);
 }
 
@@ -103,12 +116,12 @@ std::shared_ptr<const Mesh> BustMesh(int heroId) {
   return cache.Get(heroId, [&] { return MakeBust(heroId); });
 }
 
-std::shared_ptr<const Material> SkinMaterial(Skin skin) {
+std::shared_ptr<const Material> SkinMaterial(SkinType skin) {
   static const auto materials = [] {
-    std::map<Skin, std::shared_ptr<const Material>> made;
+    std::map<SkinType, std::shared_ptr<const Material>> made;
     for (const SkinInfo& info : kSkins) {
       Material material{.tint = Color::Hex(info.rgb)};
-      if (info.skin == Skin::RedBlue) {
+      if (info.skin == SkinType::red_blue) {
         material.accent = Color::Hex(0x5470ff);
       }
       made[info.skin] = std::make_shared<const Material>(material);

@@ -23,22 +23,22 @@ inline constexpr std::array<std::string_view, 6> kHeroPartNames{"head",      "bo
                                                                 "arm_right", "leg_left", "leg_right"};
 
 struct SkinInfo {
-  Skin skin;
+  SkinType skin;
   std::string_view name;  ///< As resource paths spell it.
   unsigned rgb;
 };
 
 /// Black is a slate, so that outlines and faces still show on it.
 inline constexpr std::array<SkinInfo, 9> kSkins{{
-    {Skin::Black, "black", 0x555080},
-    {Skin::Orange, "orange", 0xff9426},
-    {Skin::Red, "red", 0xf9474f},
-    {Skin::Brown, "brown", 0xb8763f},
-    {Skin::Blue, "blue", 0x3f92ff},
-    {Skin::SkyBlue, "blue_b", 0x5fd8ee},
-    {Skin::Yellow, "yellow", 0xffdb3d},
-    {Skin::Green, "green", 0x56d45c},
-    {Skin::RedBlue, "red_blue", 0xff4483},
+    {SkinType::black, "black", 0x555080},
+    {SkinType::orange, "orange", 0xff9426},
+    {SkinType::red, "red", 0xf9474f},
+    {SkinType::brown, "brown", 0xb8763f},
+    {SkinType::blue, "blue", 0x3f92ff},
+    {SkinType::blue_b, "blue_b", 0x5fd8ee},
+    {SkinType::yellow, "yellow", 0xffdb3d},
+    {SkinType::green, "green", 0x56d45c},
+    {SkinType::red_blue, "red_blue", 0xff4483},
 }};
 
 /// Throws for an id that is no hero's.
@@ -50,6 +50,6 @@ int VariantCount(int heroId, HeroPart part);
 std::shared_ptr<const engine::Mesh> PartMesh(int heroId, HeroPart part, int variant);
 /// The hero's head on a stand, on y = 0 and 2 tall at most.
 std::shared_ptr<const engine::Mesh> BustMesh(int heroId);
-std::shared_ptr<const engine::Material> SkinMaterial(Skin skin);
+std::shared_ptr<const engine::Material> SkinMaterial(SkinType skin);
 
 }  // namespace content

@@ -41,7 +41,11 @@ void Robot(MeshBuilder& m) {
   m.Tube(kSteel, {{0.4f, -0.25f, 0, 0.09f}, {0.78f, -0.45f, -0.1f, 0.09f}, {1.02f, -0.3f, -0.3f, 0.09f}});
   m.Group([&] {
      m.Cone(kGold, {0, -0.36f, 0, 0.08f}, {0, 0.45f, 0, 0.08f});
-     m.Tube(kGold, {{-0.15f, 0.76f, 0, 0.06f}, {-0.17f, 0.58f, 0, 0.09f}, {0, 0.46f, 0, 0.1f}, {0.17f, 0.58f, 0, 0.09f}, {0.15f, 0.76f, 0, 0.06f}});
+     m.Tube(kGold, {{-0.15f, 0.76f, 0, 0.06f},
+                    {-0.17f, 0.58f, 0, 0.09f},
+                    {0, 0.46f, 0, 0.1f},
+                    {0.17f, 0.58f, 0, 0.09f},
+                    {0.15f, 0.76f, 0, 0.06f}});
    })
       .Roll(-14)
       .Move({1.06f, -0.28f, -0.3f});
@@ -62,7 +66,9 @@ void Sage(MeshBuilder& m) {
   m.Puff(kCandle, Star({-1.15f, 0.88f}, 0.33f, 0.17f), -0.3f, 0.12f);
   m.Ball(kPeach, {1.06f, -0.18f, -0.3f}, {0.22f, 0.11f, 0.18f});
   m.Group([&] {
-     m.Box(kRed, Vec3(0), {0.26f, 0.23f, 0.22f}, 0.05f).Dip(kGold, {-0.06f, 0, 0}, kOutward).Dip(kRed, {0.06f, 0, 0}, kOutward);
+     m.Box(kRed, Vec3(0), {0.26f, 0.23f, 0.22f}, 0.05f)
+         .Dip(kGold, {-0.06f, 0, 0}, kOutward)
+         .Dip(kRed, {0.06f, 0, 0}, kOutward);
      Leaf(m, kGold, {0, 0.24f, -0.1f}, -58, 0.3f, 0.1f).Mirror();
    })
       .Roll(-8)
@@ -88,21 +94,44 @@ void Fleer(MeshBuilder& m) {
   const auto boot = [&](Vec3 at, float roll) {
     m.Ball(kRed, at, {0.3f, 0.18f, 0.2f}).Dip(kSnow, at + Vec3(0, -0.08f, 0), kDown).Roll(roll);
   };
-  m.Tube(kNavy, {{-0.05f, -0.55f, 0.1f, 0.16f}, {-0.42f, -0.92f, 0.1f, 0.14f}, {-0.85f, -0.72f, 0.1f, 0.13f}});
+  m.Tube(kNavy,
+         {{-0.05f, -0.55f, 0.1f, 0.16f}, {-0.42f, -0.92f, 0.1f, 0.14f}, {-0.85f, -0.72f, 0.1f, 0.13f}});
   boot({-0.97f, -0.8f, 0.1f}, -100);
-  m.Tube(kNavy, {{0.05f, -0.55f, -0.1f, 0.16f}, {0.52f, -0.72f, -0.15f, 0.14f}, {0.66f, -1.15f, -0.15f, 0.13f}});
+  m.Tube(kNavy,
+         {{0.05f, -0.55f, -0.1f, 0.16f}, {0.52f, -0.72f, -0.15f, 0.14f}, {0.66f, -1.15f, -0.15f, 0.13f}});
   boot({0.8f, -1.24f, -0.15f}, 22);
-  m.Ball(kFright, {0.04f, -0.28f, 0}, {0.4f, 0.5f, 0.34f}).Dip(kGold, {0, -0.1f, 0}, kDown).Dip(kFright, {0, -0.22f, 0}, kDown).Dip(kNavy, {0, -0.42f, 0}, kDown).Roll(-14);
+  m.Ball(kFright, {0.04f, -0.28f, 0}, {0.4f, 0.5f, 0.34f})
+      .Dip(kGold, {0, -0.1f, 0}, kDown)
+      .Dip(kFright, {0, -0.22f, 0}, kDown)
+      .Dip(kNavy, {0, -0.42f, 0}, kDown)
+      .Roll(-14);
   m.Tube(kFright, {{0.3f, -0.08f, 0, 0.13f}, {0.8f, -0.12f, -0.1f, 0.12f}, {1.1f, 0.2f, -0.15f, 0.12f}});
   Hand(m, kSnow, {1.14f, 0.26f, -0.15f}, 55);
-  m.Tube(kFright, {{-0.15f, -0.05f, 0, 0.13f}, {-0.55f, -0.12f, -0.1f, 0.12f}, {-0.76f, 0.12f, -0.15f, 0.12f}});
+  m.Tube(kFright,
+         {{-0.15f, -0.05f, 0, 0.13f}, {-0.55f, -0.12f, -0.1f, 0.12f}, {-0.76f, 0.12f, -0.15f, 0.12f}});
   Hand(m, kSnow, {-0.78f, 0.16f, -0.18f}, 0, 0.75f).Scale({-1, 1, 1});
   m.Cone(kWood, {-0.8f, -0.15f, -0.12f, 0.04f}, {-0.72f, 1.4f, -0.12f, 0.04f});
-  m.Puff(kSnow.Glowing(0.6f), {{-0.73f, 1.36f}, {-1, 1.44f}, {-1.22f, 1.3f}, {-1.48f, 1.34f}, {-1.36f, 1.08f}, {-1.48f, 0.84f}, {-1.22f, 0.8f}, {-1, 0.92f}, {-0.75f, 0.86f}}, -0.1f, 0.05f);
+  m.Puff(kSnow.Glowing(0.6f),
+         {{-0.73f, 1.36f},
+          {-1, 1.44f},
+          {-1.22f, 1.3f},
+          {-1.48f, 1.34f},
+          {-1.36f, 1.08f},
+          {-1.48f, 0.84f},
+          {-1.22f, 0.8f},
+          {-1, 0.92f},
+          {-0.75f, 0.86f}},
+         -0.1f, 0.05f);
   m.Group([&] {
      m.Ball(kFright, Vec3(0), {0.62f, 0.58f, 0.5f});
-     Eyes(m, {.at = {0.24f, 0.13f}, .size = {0.19f, 0.23f}, .iris = kLine, .lid = 0.2f, .slant = -0.5f, .pupil = 0.36f});
-     m.Print(kLine, Smooth({{-0.26f, -0.46f}, {-0.2f, -0.16f}, {0.2f, -0.16f}, {0.26f, -0.46f}, {0, -0.43f}}));
+     Eyes(m, {.at = {0.24f, 0.13f},
+              .size = {0.19f, 0.23f},
+              .iris = kLine,
+              .lid = 0.2f,
+              .slant = -0.5f,
+              .pupil = 0.36f});
+     m.Print(kLine,
+             Smooth({{-0.26f, -0.46f}, {-0.2f, -0.16f}, {0.2f, -0.16f}, {0.26f, -0.46f}, {0, -0.43f}}));
      m.Print(kPink, Oval({0, -0.375f}, {0.12f, 0.05f}));
      m.Print(kGlint, Rounded({0, -0.215f}, {0.1f, 0.035f}, 0.02f));
      m.Group([&] {

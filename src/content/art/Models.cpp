@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 
 /// The scale at which the preview rigs show each hero's item. The model undoes it, so all come out one size.
-constexpr std::array<float, kHeroCount> kItemDisplayScales{0.9f, 1.3f, 0.9f, 0.9f, 1.1f, 1, 0.9f, 0.9f, 0.9f, 1, 0.8f, 0.8f};
+constexpr std::array<float, kHeroCount> kItemDisplayScales{0.9f, 1.3f, 0.9f, 0.9f, 1.1f, 1,
+                                                           0.9f, 0.9f, 0.9f, 1,    0.8f, 0.8f};
 /// These leave the tallest hat just inside the preview square.
 constexpr float kBustScale = 0.84f;
 constexpr float kFigureScale = 0.95f;
@@ -67,8 +68,8 @@ void RegisterHero(int heroId) {
 }
 
 /// Centres a mesh, rolled by `roll` degrees, in the preview square, and scales it to `fill` a share of it.
-SceneObject& AddPreview(SceneObject& parent, std::string_view name, std::shared_ptr<const Mesh> mesh, float roll,
-                        float fill) {
+SceneObject& AddPreview(SceneObject& parent, std::string_view name, std::shared_ptr<const Mesh> mesh,
+                        float roll, float fill) {
   const Quat rotation = Euler(0, 0, roll);
   Vec2 low(rotation * mesh->vertices.front().position);
   Vec2 high = low;
@@ -118,8 +119,8 @@ SceneObject& AddMascotPreview(SceneObject& parent, Mascot mascot) {
   return AddPreview(parent, "Mascot", MascotMesh(mascot), 0, 0.86f);
 }
 
-SceneObject& AddWeaponPreview(SceneObject& parent, Weapon weapon) {
-  const bool isLong = weapon == Weapon::Sword || weapon == Weapon::Chicken;
+SceneObject& AddWeaponPreview(SceneObject& parent, WeaponType weapon) {
+  const bool isLong = weapon == WeaponType::weapon_2_sword || weapon == WeaponType::weapon_4_chicken;
   return AddPreview(parent, "Weapon", WeaponMesh(weapon), isLong ? -35 : -12, isLong ? 0.88f : 0.76f);
 }
 

@@ -25,11 +25,13 @@ void RegisterArt();
 /// Adds an object "Skeleton" that holds all the bones at rest.
 engine::SceneObject& AddSkeleton(engine::SceneObject& parent);
 /// Adds an object that draws an unskinned mesh; with no material it is glossy and outlined.
-engine::SceneObject& AddModel(engine::SceneObject& parent, std::string name, std::shared_ptr<const engine::Mesh> mesh,
+engine::SceneObject& AddModel(engine::SceneObject& parent, std::string name,
+                              std::shared_ptr<const engine::Mesh> mesh,
                               std::shared_ptr<const engine::Material> material = {});
 
-/// Each adds an object with one child, "Pivot", that rests at the object's origin and is there to be animated.
+/// Each adds an object with one child, "Pivot", that rests at the object's origin and is there to be
+/// animated.
 engine::SceneObject& AddMascotPreview(engine::SceneObject& parent, Mascot mascot);
-engine::SceneObject& AddWeaponPreview(engine::SceneObject& parent, Weapon weapon);
+engine::SceneObject& AddWeaponPreview(engine::SceneObject& parent, WeaponType weapon);
 
 }  // namespace content

@@ -9,10 +9,12 @@ namespace {
 using namespace anatomy;
 
 void Glove(MeshBuilder& m) {
-  m.Puff(kRed, Smooth(Smooth(Symmetric({{0.24f, 0.58f}, {0.48f, 0.34f}, {0.44f, -0.06f}, {0.24f, -0.34f}}))), 0, 0.4f);
+  m.Puff(kRed, Smooth(Smooth(Symmetric({{0.24f, 0.58f}, {0.48f, 0.34f}, {0.44f, -0.06f}, {0.24f, -0.34f}}))),
+         0, 0.4f);
   m.Print(kSnow, Circle({0.05f, 0.17f}, 0.21f, 16));
   m.Print(kGold, Star({0.05f, 0.17f}, 0.18f, 0.085f));
-  m.Tube(kRed, {{-0.22f, -0.16f, -0.16f, 0.14f}, {-0.46f, -0.04f, -0.24f, 0.15f}, {-0.52f, 0.14f, -0.26f, 0.13f}});
+  m.Tube(kRed,
+         {{-0.22f, -0.16f, -0.16f, 0.14f}, {-0.46f, -0.04f, -0.24f, 0.15f}, {-0.52f, 0.14f, -0.26f, 0.13f}});
   m.Drum(kSnow, {0, -0.38f, 0}, 0.31f, 0.13f).Dip(kGold, {0, -0.42f, 0}, kDown);
 }
 
@@ -28,7 +30,8 @@ void Sword(MeshBuilder& m) {
 
 void Shield(MeshBuilder& m) {
   const auto plate = [](float size) {
-    Contour shape = Smooth(Symmetric({{0, 0.7f}, {0.3f, 0.52f}, {0.66f, 0.54f}, {0.62f, -0.12f}, {0.36f, -0.54f}, {0, -0.78f}}));
+    Contour shape = Smooth(
+        Symmetric({{0, 0.7f}, {0.3f, 0.52f}, {0.66f, 0.54f}, {0.62f, -0.12f}, {0.36f, -0.54f}, {0, -0.78f}}));
     for (Vec2& point : shape) {
       point *= size;
     }
@@ -60,8 +63,8 @@ void Chicken(MeshBuilder& m) {
 
 }  // namespace
 
-std::shared_ptr<const engine::Mesh> WeaponMesh(Weapon weapon) {
-  static MeshCache<Weapon> cache;
+std::shared_ptr<const engine::Mesh> WeaponMesh(WeaponType weapon) {
+  static MeshCache<WeaponType> cache;
   return cache.Get(weapon, [weapon] {
     constexpr std::array kModels{Glove, Sword, Shield, Chicken};
     MeshBuilder m(1.3f);

@@ -1,6 +1,6 @@
-#include "content/art/kit/MeshBuilder.h"
-
 #include <gtest/gtest.h>
+
+#include "content/art/kit/MeshBuilder.h"
 
 using namespace content;
 using namespace engine;
@@ -23,12 +23,30 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardHoweverTheyAreChanged) {
   const Vec3 away(3, -2, 5);
   const std::vector<std::pair<float, std::function<void(MeshBuilder&)>>> cases{
       {kBall, [&](MeshBuilder& m) { m.Ball(kAny, away, 1); }},
-      {kBall, [&](MeshBuilder& m) { m.Ball(kAny, away, 1).Dip(0, away + 0.3f, {1, 2, 0}); }},
-      {2 * kBall, [&](MeshBuilder& m) { m.Ball(kAny, away, 1).Scale({1, -1, 1}).Mirror(); }},
-      {48, [&](MeshBuilder& m) { m.Box(kAny, away, {1, 2, 3}, 0); }},
-      {3 * 48, [&](MeshBuilder& m) { m.Box(kAny, away, {1, 2, 3}, 0.1f).Repeat(3, away, {10, 20, 30}); }},
-      {kBall + 2 * kPi, [&](MeshBuilder& m) { m.Cone(kAny, {1, 1, 0, 1}, {1, 1, 2, 1}); }},
-      {kPi, [&](MeshBuilder& m) { m.Lathe(kAny, away, {{0, 3}, {1, 0}}); }},
+      {kBall,
+       [&](MeshBuilder& m) {
+         m.Ball(kAny, away, 1).Dip(0, away + 0.3f, {1, 2, 0});
+       }},
+      {2 * kBall,
+       [&](MeshBuilder& m) {
+         m.Ball(kAny, away, 1).Scale({1, -1, 1}).Mirror();
+       }},
+      {48,
+       [&](MeshBuilder& m) {
+         m.Box(kAny, away, {1, 2, 3}, 0);
+       }},
+      {3 * 48,
+       [&](MeshBuilder& m) {
+         m.Box(kAny, away, {1, 2, 3}, 0.1f).Repeat(3, away, {10, 20, 30});
+       }},
+      {kBall + 2 * kPi,
+       [&](MeshBuilder& m) {
+         m.Cone(kAny, {1, 1, 0, 1}, {1, 1, 2, 1});
+       }},
+      {kPi,
+       [&](MeshBuilder& m) {
+         m.Lathe(kAny, away, {{0, 3}, {1, 0}});
+       }},
       {kPi * kPi, [&](MeshBuilder& m) { m.Hoop(kAny, away, 2, 0.5f); }},
   };
   for (const auto& [volume, model] : cases) {

@@ -108,7 +108,11 @@ void PincerArm(MeshBuilder& m) {
 
 void MagnetArm(MeshBuilder& m) {
   Sleeve(m);
-  m.Tube(kRed, {{1.22f, 0.18f, 0, 0.095f}, {1, 0.18f, 0, 0.095f}, {0.89f, 0, 0, 0.095f}, {1, -0.18f, 0, 0.095f}, {1.22f, -0.18f, 0, 0.095f}})
+  m.Tube(kRed, {{1.22f, 0.18f, 0, 0.095f},
+                {1, 0.18f, 0, 0.095f},
+                {0.89f, 0, 0, 0.095f},
+                {1, -0.18f, 0, 0.095f},
+                {1.22f, -0.18f, 0, 0.095f}})
       .Dip(kSnow, {1.16f, 0, 0}, kOutward);
 }
 
@@ -128,12 +132,15 @@ void Strut(MeshBuilder& m) {
 void BootLeg(MeshBuilder& m) {
   Strut(m);
   m.Drum(kSkin, {0, -0.74f, 0}, 0.21f, 0.14f);
-  Foot(m, [&] { m.Box(kRed, {0, -0.09f, -0.08f}, {0.25f, 0.15f, 0.34f}, 0.11f).Dip(kSteel, {0, -0.16f, 0}, kDown); });
+  Foot(m, [&] {
+    m.Box(kRed, {0, -0.09f, -0.08f}, {0.25f, 0.15f, 0.34f}, 0.11f).Dip(kSteel, {0, -0.16f, 0}, kDown);
+  });
 }
 
 void RocketLeg(MeshBuilder& m) {
   Strut(m);
-  m.Lathe(kSkin, {0, -0.98f, 0}, {{0.24f, 0}, {0.28f, 0.06f}, {0.24f, 0.28f}, {0.13f, 0.42f}}).Dip(kRed, {0, -0.88f, 0}, kDown);
+  m.Lathe(kSkin, {0, -0.98f, 0}, {{0.24f, 0}, {0.28f, 0.06f}, {0.24f, 0.28f}, {0.13f, 0.42f}})
+      .Dip(kRed, {0, -0.88f, 0}, kDown);
   Flame(m, {0, -0.9f, 0}, 0.4f).Roll(180);
 }
 
@@ -148,7 +155,11 @@ void WheelLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Bolt() {
-  return {Skin::Blue, {VisorHead, BulbHead, GoggleHead}, {BatteryBody, GaugeBody, ClockworkBody}, {PincerArm, MagnetArm, DrillArm}, {BootLeg, RocketLeg, WheelLeg}};
+  return {SkinType::blue,
+          {VisorHead, BulbHead, GoggleHead},
+          {BatteryBody, GaugeBody, ClockworkBody},
+          {PincerArm, MagnetArm, DrillArm},
+          {BootLeg, RocketLeg, WheelLeg}};
 }
 
 }  // namespace content::heroes

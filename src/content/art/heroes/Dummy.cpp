@@ -36,7 +36,7 @@ void JointedLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Dummy() {
-  return {Skin::Brown, {Head}, {Body}, {JointedArm}, {JointedLeg}};
+  return {SkinType::brown, {Head}, {Body}, {JointedArm}, {JointedLeg}};
 }
 
 }  // namespace content::heroes

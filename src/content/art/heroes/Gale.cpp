@@ -11,9 +11,16 @@ using namespace anatomy;
 void Head(MeshBuilder& m) {
   m.Ball(kSkin, {0, -0.02f, 0}, {0.7f, 0.55f, 0.5f});
   m.Print(kSnow, Oval({0.28f, -0.05f}, {0.34f, 0.36f}, 14)).Mirror();
-  Eyes(m, {.at = {0.29f, -0.01f}, .size = {0.21f, 0.22f}, .iris = 0xffb81f, .lid = 0.22f, .slant = 0.35f, .pupil = 0.82f});
-  m.Puff(kGold, Smooth(Symmetric({{0.11f, -0.06f}, {0.11f, -0.22f}, {0, -0.42f}, {0, -0.42f}})), -0.56f, 0.13f);
-  m.Tube(kNavy, {{0.03f, 0.14f, -0.53f, 0.04f}, {0.42f, 0.36f, -0.38f, 0.1f}, {0.84f, 0.8f, -0.15f, 0.025f}}).Mirror();
+  Eyes(m, {.at = {0.29f, -0.01f},
+           .size = {0.21f, 0.22f},
+           .iris = 0xffb81f,
+           .lid = 0.22f,
+           .slant = 0.35f,
+           .pupil = 0.82f});
+  m.Puff(kGold, Smooth(Symmetric({{0.11f, -0.06f}, {0.11f, -0.22f}, {0, -0.42f}, {0, -0.42f}})), -0.56f,
+         0.13f);
+  m.Tube(kNavy, {{0.03f, 0.14f, -0.53f, 0.04f}, {0.42f, 0.36f, -0.38f, 0.1f}, {0.84f, 0.8f, -0.15f, 0.025f}})
+      .Mirror();
   Spike(m, kSkin, {0.4f, 0.3f, 0}, -18, 0.5f, 0.17f).Mirror();
   Spike(m, kSnow, {0.52f, 0.3f, -0.1f}, -66, 0.42f, 0.11f).Mirror();
 }
@@ -21,7 +28,8 @@ void Head(MeshBuilder& m) {
 void Body(MeshBuilder& m) {
   Torso(m, kSkin, 0.47f, 0.53f);
   m.Print(kSnow, Oval({0, -0.14f}, {0.35f, 0.44f}, 14));
-  for (const Vec2& at : {Vec2(-0.17f, -0.02f), Vec2(0.17f, -0.02f), Vec2(0, -0.16f), Vec2(-0.16f, -0.31f), Vec2(0.16f, -0.31f)}) {
+  for (const Vec2& at : {Vec2(-0.17f, -0.02f), Vec2(0.17f, -0.02f), Vec2(0, -0.16f), Vec2(-0.16f, -0.31f),
+                         Vec2(0.16f, -0.31f)}) {
     m.Stroke(kNavy, {at + Vec2(-0.07f, 0.03f), at - Vec2(0, 0.04f), at + Vec2(0.07f, 0.03f)}, 0.04f);
   }
   Leaf(m, kNavy, {0, 0.52f, -0.33f}, 128, 0.4f, 0.12f).Repeat(5, Vec3(0), {0, 0, 26});
@@ -51,7 +59,7 @@ void TalonLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Gale() {
-  return {Skin::SkyBlue, {Head}, {Body}, {WingArm}, {TalonLeg}};
+  return {SkinType::blue_b, {Head}, {Body}, {WingArm}, {TalonLeg}};
 }
 
 }  // namespace content::heroes

@@ -18,7 +18,8 @@ Piece Straw(MeshBuilder& m, Vec3 root, float heading, float length) {
 }
 
 void Patch(MeshBuilder& m, Finish finish, Vec2 at) {
-  m.Print(finish, {at + Vec2(-0.09f, 0.06f), at + Vec2(0.06f, 0.09f), at + Vec2(0.09f, -0.06f), at + Vec2(-0.06f, -0.09f)});
+  m.Print(finish, {at + Vec2(-0.09f, 0.06f), at + Vec2(0.06f, 0.09f), at + Vec2(0.09f, -0.06f),
+                   at + Vec2(-0.06f, -0.09f)});
   m.Print(kCream, Star(at, 0.06f, 0.018f, 4));
 }
 
@@ -33,7 +34,15 @@ Piece Carve(MeshBuilder& m, const Contour& shape) {
 }
 
 void Head(MeshBuilder& m) {
-  m.Lathe(kSkin, Vec3(0), {{0, -0.56f}, {0.4f, -0.55f}, {0.65f, -0.33f}, {0.72f, -0.03f}, {0.63f, 0.27f}, {0.36f, 0.46f}, {0, 0.44f}}, 8)
+  m.Lathe(kSkin, Vec3(0),
+          {{0, -0.56f},
+           {0.4f, -0.55f},
+           {0.65f, -0.33f},
+           {0.72f, -0.03f},
+           {0.63f, 0.27f},
+           {0.36f, 0.46f},
+           {0, 0.44f}},
+          8)
       .Turn({0, 22.5f, 0})
       .Scale({1, 1, 0.76f});
   for (const float x : {-0.28f, 0.28f}) {
@@ -41,12 +50,22 @@ void Head(MeshBuilder& m) {
     m.Print(kRind, Oval({x * 0.92f, 0.04f}, {0.06f, 0.08f}, 8));
     m.Print(kGlint, Circle({x * 0.92f - 0.02f, 0.07f}, 0.025f, 5));
   }
-  Carve(m, {{-0.48f, -0.13f}, {-0.22f, -0.2f}, {0, -0.21f}, {0.22f, -0.2f}, {0.48f, -0.13f}, {0.37f, -0.34f}, {0.2f, -0.44f}, {0, -0.47f}, {-0.2f, -0.44f}, {-0.37f, -0.34f}});
+  Carve(m, {{-0.48f, -0.13f},
+            {-0.22f, -0.2f},
+            {0, -0.21f},
+            {0.22f, -0.2f},
+            {0.48f, -0.13f},
+            {0.37f, -0.34f},
+            {0.2f, -0.44f},
+            {0, -0.47f},
+            {-0.2f, -0.44f},
+            {-0.37f, -0.34f}});
   m.Print(kRind, Rounded({0.15f, -0.25f}, {0.05f, 0.055f}, 0.015f, 1)).Mirror();
   m.Print(kRind, Rounded({0, -0.4f}, {0.05f, 0.05f}, 0.015f, 1));
   Spike(m, kStraw, {0.5f, 0.36f, -0.1f}, -100, 0.38f, 0.06f).Repeat(3, Vec3(0), {0, 0, -22}).Mirror();
   m.Group([&] {
-     m.Lathe(kStraw, Vec3(0), {{0, -0.04f}, {0.82f, -0.02f}, {0.84f, 0.04f}, {0.42f, 0.1f}, {0.26f, 0.48f}, {0, 0.62f}})
+     m.Lathe(kStraw, Vec3(0),
+             {{0, -0.04f}, {0.82f, -0.02f}, {0.84f, 0.04f}, {0.42f, 0.1f}, {0.26f, 0.48f}, {0, 0.62f}})
          .Scale({1, 1, 0.8f})
          .Dip(kDenim, {0, 0.11f, 0}, kUp)
          .Dip(kStraw, {0, 0.24f, 0}, kUp);
@@ -86,7 +105,7 @@ void DenimLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Gourd() {
-  return {Skin::Orange, {Head}, {Body}, {TwigArm}, {DenimLeg}};
+  return {SkinType::orange, {Head}, {Body}, {TwigArm}, {DenimLeg}};
 }
 
 }  // namespace content::heroes

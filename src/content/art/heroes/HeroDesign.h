@@ -2,12 +2,11 @@
 
 #include <vector>
 
+#include "data/Enums.h"
+
 namespace content {
 
 class MeshBuilder;
-
-/// The nine colours that a hero can wear, numbered as in the hero table.
-enum class Skin { Black = 1, Orange, Red, Brown, Blue, SkyBlue, Yellow, Green, RedBlue };
 
 /// How to model the parts of one hero; each list holds the variants, part id 1 first.
 ///
@@ -21,7 +20,7 @@ enum class Skin { Black = 1, Orange, Red, Brown, Blue, SkyBlue, Yellow, Green, R
 struct HeroDesign {
   using Variants = std::vector<void (*)(MeshBuilder&)>;
 
-  Skin skin;  ///< What its item wears, and its parts until they are dressed.
+  SkinType skin;  ///< What its item wears, and its parts until they are dressed.
   Variants heads, bodies, arms, legs;
 };
 

@@ -20,8 +20,10 @@ void Head(MeshBuilder& m) {
   Leaf(m, kSnow, {0.1f, 0.2f, -0.5f}, -97, 0.36f, 0.06f).Mirror();
   m.Ball(0xff9d8a, {0, -0.17f, -0.56f}, {0.11f, 0.095f, 0.12f});
   m.Group([&] {
-     m.Lathe(kSkin, Vec3(0), {{0, -0.04f}, {0.8f, -0.05f}, {0.83f, 0.01f}, {0.42f, 0.1f}}).Scale({1, 1, 0.78f});
-     m.Lathe(kSkin, Vec3(0), {{0.48f, 0.04f}, {0.33f, 0.34f}, {0.18f, 0.6f}}).Dip(kPurple, {0, 0.2f, 0}, kDown);
+     m.Lathe(kSkin, Vec3(0), {{0, -0.04f}, {0.8f, -0.05f}, {0.83f, 0.01f}, {0.42f, 0.1f}})
+         .Scale({1, 1, 0.78f});
+     m.Lathe(kSkin, Vec3(0), {{0.48f, 0.04f}, {0.33f, 0.34f}, {0.18f, 0.6f}})
+         .Dip(kPurple, {0, 0.2f, 0}, kDown);
      m.Tube(kSkin, {{0, 0.52f, 0, 0.2f}, {0.16f, 0.7f, 0, 0.11f}, {0.48f, 0.62f, 0, 0.035f}});
      m.Print(kCandle, Star({-0.05f, 0.38f}, 0.13f, 0.06f));
      m.Print(kGold, Rounded({0, 0.13f}, {0.09f, 0.07f}, 0.02f, 1));
@@ -32,7 +34,14 @@ void Head(MeshBuilder& m) {
 }
 
 void Body(MeshBuilder& m) {
-  m.Lathe(kSkin, Vec3(0), {{0, -0.66f}, {0.6f, -0.74f}, {0.64f, -0.66f}, {0.46f, -0.12f}, {0.44f, 0.34f}, {0.26f, 0.58f}, {0, 0.62f}})
+  m.Lathe(kSkin, Vec3(0),
+          {{0, -0.66f},
+           {0.6f, -0.74f},
+           {0.64f, -0.66f},
+           {0.46f, -0.12f},
+           {0.44f, 0.34f},
+           {0.26f, 0.58f},
+           {0, 0.62f}})
       .Scale({1, 1, 0.8f})
       .Dip(kPurple, {0, -0.04f, 0}, kDown)
       .Dip(kSkin, {0, -0.18f, 0}, kDown)
@@ -47,15 +56,21 @@ void Body(MeshBuilder& m) {
 
 void SleeveArm(MeshBuilder& m) {
   Arm(m, kSkin, 0.16f, 0.16f, 0.1f);
-  m.Lathe(kSkin, Vec3(0), {{0.15f, 0.5f}, {0.2f, 0.63f}, {0.31f, 0.84f}, {0.1f, 0.82f}}).Dip(kGold, {0, 0.76f, 0}, kUp).Roll(-90);
+  m.Lathe(kSkin, Vec3(0), {{0.15f, 0.5f}, {0.2f, 0.63f}, {0.31f, 0.84f}, {0.1f, 0.82f}})
+      .Dip(kGold, {0, 0.76f, 0}, kUp)
+      .Roll(-90);
   Fist(m, kPeach, 0.74f);
   m.Puff(kMagic, Star({1.2f, 0.16f}, 0.2f, 0.075f, 4), -0.15f, 0.06f);
 }
 
 void SlipperLeg(MeshBuilder& m) {
-  Leg(m, kSkin, 0.19f, 0.14f, 0.12f).Dip(kSnow, {0, -0.5f, 0}, kDown).Dip(kSkin, {0, -0.61f, 0}, kDown).Dip(kSnow, {0, -0.72f, 0}, kDown);
+  Leg(m, kSkin, 0.19f, 0.14f, 0.12f)
+      .Dip(kSnow, {0, -0.5f, 0}, kDown)
+      .Dip(kSkin, {0, -0.61f, 0}, kDown)
+      .Dip(kSnow, {0, -0.72f, 0}, kDown);
   Foot(m, [&] {
-    m.Tube(kPurple, {{-0.02f, -0.04f, 0, 0.2f}, {0.22f, -0.11f, -0.16f, 0.13f}, {0.42f, 0.1f, -0.24f, 0.03f}});
+    m.Tube(kPurple,
+           {{-0.02f, -0.04f, 0, 0.2f}, {0.22f, -0.11f, -0.16f, 0.13f}, {0.42f, 0.1f, -0.24f, 0.03f}});
     m.Ball(kGold, {0.41f, 0.15f, -0.24f}, 0.07f);
   });
 }
@@ -63,7 +78,7 @@ void SlipperLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Hex() {
-  return {Skin::Black, {Head}, {Body}, {SleeveArm}, {SlipperLeg}};
+  return {SkinType::black, {Head}, {Body}, {SleeveArm}, {SlipperLeg}};
 }
 
 }  // namespace content::heroes

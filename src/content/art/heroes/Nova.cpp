@@ -38,7 +38,8 @@ void Body(MeshBuilder& m) {
   m.Print(kCandle, Circle({0, 0.02f}, 0.05f, 6));
   m.Print(kMint, Circle({0.12f, 0.02f}, 0.05f, 6));
   m.Group([&] {
-     m.Lathe(kSteel, Vec3(0), {{0.11f, -0.3f}, {0.19f, -0.16f}, {0.19f, 0.2f}, {0, 0.5f}}).Dip(kRed, {0, -0.14f, 0}, kDown);
+     m.Lathe(kSteel, Vec3(0), {{0.11f, -0.3f}, {0.19f, -0.16f}, {0.19f, 0.2f}, {0, 0.5f}})
+         .Dip(kRed, {0, -0.14f, 0}, kDown);
      Flame(m, {0, -0.28f, 0}, 0.42f).Roll(180);
    })
       .Roll(14)
@@ -56,13 +57,15 @@ void SuitArm(MeshBuilder& m) {
 void MoonBootLeg(MeshBuilder& m) {
   Leg(m, kSnow, 0.21f, 0.19f, 0.19f);
   m.Drum(kNeon, {0, -0.68f, 0}, 0.24f, 0.045f);
-  Foot(m, [&] { m.Box(kSkin, {0, -0.02f, -0.07f}, {0.27f, 0.22f, 0.34f}, 0.18f).Dip(kGold, {0, -0.14f, 0}, kDown); });
+  Foot(m, [&] {
+    m.Box(kSkin, {0, -0.02f, -0.07f}, {0.27f, 0.22f, 0.34f}, 0.18f).Dip(kGold, {0, -0.14f, 0}, kDown);
+  });
 }
 
 }  // namespace
 
 HeroDesign Nova() {
-  return {Skin::RedBlue, {Head}, {Body}, {SuitArm}, {MoonBootLeg}};
+  return {SkinType::red_blue, {Head}, {Body}, {SuitArm}, {MoonBootLeg}};
 }
 
 }  // namespace content::heroes

@@ -14,7 +14,9 @@ void Face(MeshBuilder& m, const EyeStyle& eyes) {
   m.Ball(0xe8641a, {0, -0.29f, -0.48f}, {0.13f, 0.1f, 0.14f});
   m.Print(kLine, Oval({0, -0.27f}, {0.09f, 0.07f}, 8));
   m.Puff(kOrange, Smooth(Symmetric({{0.07f, -0.03f}, {0.27f, -0.2f}, {0.04f, -0.29f}})), -0.56f, 0.2f);
-  Spike(m, kSkin, {0.52f, -0.14f, 0}, -96, 0.25f, 0.11f).Repeat(2, {-0.06f, -0.14f, 0.02f}, {0, 0, -20}).Mirror();
+  Spike(m, kSkin, {0.52f, -0.14f, 0}, -96, 0.25f, 0.11f)
+      .Repeat(2, {-0.06f, -0.14f, 0.02f}, {0, 0, -20})
+      .Mirror();
 }
 
 Piece Skull(MeshBuilder& m) {
@@ -65,7 +67,10 @@ void EggBody(MeshBuilder& m) {
   m.Lathe(kSnow, Vec3(0), {{0, -0.76f}, {0.3f, -0.7f}, {0.52f, -0.46f}, {0.56f, -0.16f}}).Scale({1, 1, 0.8f});
   m.Print(kTeal, Circle({-0.2f, -0.36f}, 0.06f, 6));
   m.Print(kTeal, Circle({0.16f, -0.46f}, 0.08f, 8));
-  Spike(m, kSnow, {0, -0.2f, -0.51f}, 0, 0.22f, 0.17f).About(Vec3(0)).Repeat(10, Vec3(0), {0, 36, 0}).Scale({1, 1, 0.8f});
+  Spike(m, kSnow, {0, -0.2f, -0.51f}, 0, 0.22f, 0.17f)
+      .About(Vec3(0))
+      .Repeat(10, Vec3(0), {0, 36, 0})
+      .Scale({1, 1, 0.8f});
 }
 
 void ChampionBody(MeshBuilder& m) {
@@ -102,7 +107,9 @@ void Drumstick(MeshBuilder& m) {
 
 void Toes(MeshBuilder& m) {
   Foot(m, [&] {
-    m.Cone(kOrange, {0, -0.04f, 0, 0.09f}, {0, -0.16f, -0.33f, 0.085f}).Turn({0, -58, 0}).Repeat(3, Vec3(0), {0, 68, 0});
+    m.Cone(kOrange, {0, -0.04f, 0, 0.09f}, {0, -0.16f, -0.33f, 0.085f})
+        .Turn({0, -58, 0})
+        .Repeat(3, Vec3(0), {0, 68, 0});
   });
 }
 
@@ -126,7 +133,11 @@ void SpurLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Pip() {
-  return {Skin::Yellow, {CombHead, PilotHead, BrawlerHead}, {FluffyBody, EggBody, ChampionBody}, {WingArm, GlovedArm, PlumeArm}, {TwigLeg, TrainerLeg, SpurLeg}};
+  return {SkinType::yellow,
+          {CombHead, PilotHead, BrawlerHead},
+          {FluffyBody, EggBody, ChampionBody},
+          {WingArm, GlovedArm, PlumeArm},
+          {TwigLeg, TrainerLeg, SpurLeg}};
 }
 
 }  // namespace content::heroes

@@ -28,7 +28,15 @@ Piece Pot(MeshBuilder& m, float radius, float height) {
 }
 
 void Head(MeshBuilder& m) {
-  m.Lathe(kSkin, Vec3(0), {{0, -0.58f}, {0.42f, -0.5f}, {0.59f, -0.2f}, {0.6f, 0.22f}, {0.5f, 0.54f}, {0.28f, 0.73f}, {0, 0.78f}}, 8)
+  m.Lathe(kSkin, Vec3(0),
+          {{0, -0.58f},
+           {0.42f, -0.5f},
+           {0.59f, -0.2f},
+           {0.6f, 0.22f},
+           {0.5f, 0.54f},
+           {0.28f, 0.73f},
+           {0, 0.78f}},
+          8)
       .Turn({0, 22.5f, 0})
       .Scale({1, 1, 0.82f});
   Eyes(m, {.at = {0.24f, 0.1f}, .size = {0.155f, 0.19f}, .iris = 0xd6479a, .pupil = 0.74f});
@@ -45,7 +53,8 @@ void Head(MeshBuilder& m) {
 }
 
 void Body(MeshBuilder& m) {
-  m.Lathe(kSkin, Vec3(0), {{0.4f, -0.3f}, {0.48f, 0.05f}, {0.45f, 0.36f}, {0.25f, 0.58f}, {0, 0.62f}}, 7).Scale({1, 1, 0.8f});
+  m.Lathe(kSkin, Vec3(0), {{0.4f, -0.3f}, {0.48f, 0.05f}, {0.45f, 0.36f}, {0.25f, 0.58f}, {0, 0.62f}}, 7)
+      .Scale({1, 1, 0.8f});
   for (const Vec2& at : {Vec2(-0.2f, 0.25f), Vec2(0.02f, 0.08f), Vec2(0.22f, 0.27f)}) {
     m.Print(kCream, Star(at, 0.085f, 0.028f, 4));
   }
@@ -74,7 +83,7 @@ void PottedLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Prickle() {
-  return {Skin::Green, {Head}, {Body}, {SpinyArm}, {PottedLeg}};
+  return {SkinType::green, {Head}, {Body}, {SpinyArm}, {PottedLeg}};
 }
 
 }  // namespace content::heroes

@@ -59,12 +59,16 @@ void ClubTailBody(MeshBuilder& m) {
   BellyPlates(m, kOrange, kCream);
   Tail(m);
   m.Ball(kOrange, kTailTip, 0.16f);
-  Spike(m, kCream, kTailTip + Vec3(0, 0.12f, 0), 0, 0.17f, 0.07f).About(kTailTip).Roll(40).Repeat(4, Vec3(0), {0, 0, -62});
+  Spike(m, kCream, kTailTip + Vec3(0, 0.12f, 0), 0, 0.17f, 0.07f)
+      .About(kTailTip)
+      .Roll(40)
+      .Repeat(4, Vec3(0), {0, 0, -62});
 }
 
 void CaveBody(MeshBuilder& m) {
   Torso(m, kSkin, 0.46f, 0.52f).Dip(kOrange, {0, 0.05f, 0}, {0.7f, -1, 0});
-  for (const Vec2& spot : {Vec2(0.25f, 0.03f), Vec2(-0.02f, -0.16f), Vec2(0.27f, -0.3f), Vec2(-0.26f, -0.34f), Vec2(0.02f, -0.47f)}) {
+  for (const Vec2& spot : {Vec2(0.25f, 0.03f), Vec2(-0.02f, -0.16f), Vec2(0.27f, -0.3f), Vec2(-0.26f, -0.34f),
+                           Vec2(0.02f, -0.47f)}) {
     m.Print(0x6b3a22, Circle(spot, 0.075f, 5));
   }
   Tail(m);
@@ -117,7 +121,11 @@ void StripedLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Rex() {
-  return {Skin::Green, {CrestHead, FrillHead, SailHead}, {PlatedBody, ClubTailBody, CaveBody}, {ClawArm, PlatedArm, BoneArm}, {StompLeg, SpurLeg, StripedLeg}};
+  return {SkinType::green,
+          {CrestHead, FrillHead, SailHead},
+          {PlatedBody, ClubTailBody, CaveBody},
+          {ClawArm, PlatedArm, BoneArm},
+          {StompLeg, SpurLeg, StripedLeg}};
 }
 
 }  // namespace content::heroes

@@ -20,7 +20,8 @@ void Head(MeshBuilder& m) {
     m.Stroke(kLine, {{0.17f, -0.44f}, {0.28f, -0.41f}, {0.35f, -0.33f}}, 0.036f).Mirror();
   });
   m.Hoop(kGold, {0, -0.38f, -0.66f}, 0.115f, 0.036f).Turn({90, 0, 0});
-  m.Tube(kCream, {{0.42f, 0.3f, 0, 0.17f}, {0.82f, 0.44f, -0.04f, 0.14f}, {0.86f, 0.92f, -0.08f, 0.03f}}).Mirror();
+  m.Tube(kCream, {{0.42f, 0.3f, 0, 0.17f}, {0.82f, 0.44f, -0.04f, 0.14f}, {0.86f, 0.92f, -0.08f, 0.03f}})
+      .Mirror();
   m.Group([&] {
      Leaf(m, kSkin, {0.5f, 0.06f, 0}, -106, 0.42f, 0.14f);
      m.Print(kMuzzle, Oval({0.76f, -0.015f}, {0.1f, 0.06f}, 6));
@@ -63,7 +64,7 @@ void HoofLeg(MeshBuilder& m) {
 }  // namespace
 
 HeroDesign Tusk() {
-  return {Skin::Brown, {Head}, {Body}, {HoofArm}, {HoofLeg}};
+  return {SkinType::brown, {Head}, {Body}, {HoofArm}, {HoofLeg}};
 }
 
 }  // namespace content::heroes

@@ -30,7 +30,9 @@ public:
       high = glm::max(high, point);
     }
     for (std::size_t i = firstIndex; i < mesh.indices.size(); i += 3) {
-      const auto corner = [&](std::size_t n) -> auto& { return mesh.vertices[mesh.indices[i + n]]; };
+      const auto corner = [&](std::size_t n) -> auto& {
+        return mesh.vertices[mesh.indices[i + n]];
+      };
       const Vec2 a(corner(0).position), b(corner(1).position), c(corner(2).position);
       if (Cross(b - a, c - a) < -1e-7f && glm::all(glm::lessThanEqual(glm::min(a, glm::min(b, c)), high)) &&
           glm::all(glm::lessThanEqual(low, glm::max(a, glm::max(b, c))))) {
@@ -43,7 +45,8 @@ public:
   std::optional<MeshVertex> Under(Vec2 point) const {
     std::optional<MeshVertex> nearest;
     for (const auto& [a, b, c] : triangles) {
-      const Vec2 toA = Vec2(a.position) - point, toB = Vec2(b.position) - point, toC = Vec2(c.position) - point;
+      const Vec2 toA = Vec2(a.position) - point, toB = Vec2(b.position) - point,
+                 toC = Vec2(c.position) - point;
       Vec3 weights(Cross(toB, toC), Cross(toC, toA), Cross(toA, toB));
       weights /= Cross(toB - toA, toC - toA);
       if (std::min({weights.x, weights.y, weights.z}) < -1e-4f) {
@@ -149,7 +152,8 @@ Piece MeshBuilder::Stroke(Finish finish, const Contour& line, float width) {
   return Project(finish, points, triangles);
 }
 
-Piece MeshBuilder::Project(Finish finish, const Contour& points, const std::vector<std::uint32_t>& triangles) {
+Piece MeshBuilder::Project(Finish finish, const Contour& points,
+                           const std::vector<std::uint32_t>& triangles) {
   const Backing backing(mesh, groupFirstIndex, points);
   const Vec2 centre = contour::Centre(points);
   const Piece piece(mesh, Vec3(centre, 0));

@@ -12,7 +12,8 @@ namespace content {
 template <class Key>
 class MeshCache {
 public:
-  std::shared_ptr<const engine::Mesh> Get(const Key& key, const std::function<std::shared_ptr<engine::Mesh>()>& make) {
+  std::shared_ptr<const engine::Mesh> Get(const Key& key,
+                                          const std::function<std::shared_ptr<engine::Mesh>()>& make) {
     auto& mesh = meshes[key];
     if (!mesh) {
       mesh = make();

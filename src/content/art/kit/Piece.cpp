@@ -1,9 +1,10 @@
 #include "content/art/kit/Piece.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <span>
 #include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Mesh.h"
 
