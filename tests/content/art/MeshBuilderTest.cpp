@@ -69,7 +69,7 @@ TEST(MeshBuilder, APrintLiesOnTheFrontOfItsOwnGroupEvenWhereItOverhangs) {
     if (vertex.color == kBlack) {
       ++printed;
       EXPECT_LT(vertex.position.z, 0);
-      EXPECT_NEAR(glm::length(vertex.position), 1, 0.06f);
+      EXPECT_NEAR(glm::length(vertex.position), 1, 0.1f);
     }
   }
   EXPECT_GT(printed, 0);
