@@ -50,7 +50,7 @@ void Frame::CollectRenderers() {
                        {},
                        renderer->object().Layer(),
                        renderer->Prepare(),
-                       renderer->Look().blending == Blending::Opaque,
+                       renderer->IsOpaque(),
                        renderer->sortingOrder});
     });
   }

@@ -24,7 +24,7 @@ BoundingSphere LineRenderer::Prepare() {
 
 void LineRenderer::Draw(const View& view, Pass& pass) const {
   DrawRibbon(view, pass, false);
-  if (Look().blending == Blending::Opaque && Look().outline > 0) {
+  if (IsOpaque() && Look().outline > 0) {
     DrawRibbon(view, pass, true);
   }
 }

@@ -20,6 +20,8 @@ public:
 
   const Material& Look() const;
 
+  virtual bool IsOpaque() const { return Look().blending == Blending::Opaque; }
+
   /// Gets ready for a frame that is drawn, and says where in the world it will be.
   virtual BoundingSphere Prepare() = 0;
   /// Adds its triangles for one camera that sees it, after Prepare.

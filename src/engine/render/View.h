@@ -27,6 +27,10 @@ public:
   Vec4 Project(Vec3 p) const { return {p.x * scale.x, p.y * scale.y, p.z * scale.z + zOffset, Divisor(p.z)}; }
   /// The width in world units that an outline has at a distance.
   float OutlineAt(float z) const { return outline * Divisor(z); }
+  /// How much of the picture's height a length takes at a distance.
+  float FractionOfHeight(float length, float z) const {
+    return length * scale.y / 2 / Divisor(glm::max(z, nearClip));
+  }
   /// The line of sight through a point in view space; not of unit length.
   Vec3 SightAt(Vec3 p) const { return orthographic ? Vec3(0, 0, 1) : p; }
 
