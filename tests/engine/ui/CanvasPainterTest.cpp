@@ -1,0 +1,59 @@
+#include "engine/render/Camera.h"
+#include "support/InterfaceTest.h"
+#include "support/Pictures.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+class CanvasPainterTest : public InterfaceTest {
+protected:
+  CanvasPainterTest() { scene.Child("Camera").Position({0, 0, -10}).Add<Camera>().isMain = true; }
+
+  /// The pixel at a point of the canvas.
+  static Pixel At(const Texture& picture, int x, int y) { return picture.At(270 + x / 2, 480 - y / 2); }
+};
+
+TEST_F(CanvasPainterTest, SortingClippingAndAlphaReachThePicture) {
+  const Builder window = canvas.Group("Window").Size(200).Clip();
+  window.Image("Clipped", kRed).Size(600, 100);
+  window.Image("Lifted", kBlue).Size(100).Move(0, 300).Sorted(1);
+  canvas.Image("Veil", kWhite).Add<AlphaGroup>().alpha = 0.5f;
+  scene.WorldCanvas("Sign", {100, 100}, 0.01f).Position({0, -3, 0}).Image("Face", kBlue);
+
+  const Texture picture = DrawPicture("canvas-sorting");
+  EXPECT_THAT(At(picture, 80, 0), LooksLike({1, 0.5f, 0.5f, 1}));
+  EXPECT_THAT(At(picture, 120, 0), LooksLike({0.5f, 0.5f, 0.5f, 1}));
+  EXPECT_THAT(At(picture, 0, 300), LooksLike(kBlue));
+  EXPECT_THAT(At(picture, 0, -500), LooksLike({0.5f, 0.5f, 1, 1}));
+}
+
+TEST_F(CanvasPainterTest, EachFillShowsItsOwnQuarters) {
+  struct Case {
+    FillMode mode;
+    bool reversed;
+    float amount;
+    std::string quarters;  // Clockwise from the top right.
+  };
+  const Case cases[] = {
+      {FillMode::Horizontal, false, 0.5f, "..##"}, {FillMode::Horizontal, true, 0.5f, "##.."},
+      {FillMode::Vertical, false, 0.5f, ".##."},   {FillMode::Vertical, true, 0.5f, "#..#"},
+      {FillMode::Radial, false, 0.75f, "###."},    {FillMode::Radial, true, 0.25f, "...#"},
+      {FillMode::Radial, false, 0, "...."},        {FillMode::Horizontal, false, 7, "####"},
+  };
+  const Builder square = canvas.Image("Square", kRed).Size(400);
+  for (const Case& test : cases) {
+    square.Filled(test.mode, test.amount).Get<Image>().fillReversed = test.reversed;
+    const Texture picture = DrawPicture();
+    std::string quarters;
+    for (const auto& [x, y] : {std::pair{20, 190}, {190, -20}, {-20, -190}, {-190, 20}}) {
+      quarters += At(picture, x, y).r > 128 ? '#' : '.';
+    }
+    EXPECT_EQ(quarters, test.quarters);
+  }
+}
+
+}  // namespace
