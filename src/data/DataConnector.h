@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/tables/TableSet.h"
-#include "framework/events/Singleton.h"
+#include "framework/util/Singleton.h"
 
 /// Holds the tables. It loads them all when it comes into being, and they never change afterwards.
 class DataConnector : public SingletonDontDestroy<DataConnector>, public TableSet {

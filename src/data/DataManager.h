@@ -7,7 +7,7 @@
 #include "data/save/GameDataFileStream.h"
 #include "engine/core/DateTime.h"
 #include "framework/Prelude.h"
-#include "framework/events/Singleton.h"
+#include "framework/util/Singleton.h"
 
 /// Owns the saved state: loads it when it comes into being, and saves it on pause, resume and quit.
 /// Callers change the records in place and keep no copies.

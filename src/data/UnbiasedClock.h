@@ -2,7 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "framework/Prelude.h"
-#include "framework/events/Singleton.h"
+#include "framework/util/Singleton.h"
 
 /// A clock that the player cannot move by setting the device's.
 ///

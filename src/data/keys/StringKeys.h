@@ -33,6 +33,3 @@ struct StringKeys {
 struct StringKeyScreenShot {
   static constexpr const char* textShare = "Hey! I just score {0} on {1}! Try to beat this! {2}";
 };
-
-/// Reserved for the names of video placements.
-struct VideoKeys {};

@@ -1,0 +1,19 @@
+#include "data/records/GameCurrencyPrefs.h"
+
+#include "engine/core/Saturate.h"
+#include "framework/Prelude.h"
+#include "framework/events/GameEvents.h"
+
+void GameCurrencyPrefs::AddGold(int amount) {
+  gold = SaturatingAdd(gold, amount);
+  Server::Get<OnGoldChanged>().Dispatch(gold);
+}
+
+bool GameCurrencyPrefs::SubGold(int amount) {
+  if (gold < amount) {
+    return false;
+  }
+  gold = SaturatingSub(gold, amount);
+  Server::Get<OnGoldChanged>().Dispatch(gold);
+  return true;
+}

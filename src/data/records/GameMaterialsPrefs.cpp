@@ -1,0 +1,280 @@
+// The inventory, the board and the upgrades. Rewards and merging are in the files beside this one.
+
+#include "data/records/GameMaterialsPrefs.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/DataConnector.h"
+#include "data/DataManager.h"
+#include "data/records/ItemEntries.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Saturate.h"
+#include "framework/events/GameEvents.h"
+
+namespace {
+
+constexpr int kMinMergeRate = 20;
+constexpr int kMaxMergeRate = 30;
+constexpr int kUnitsInMerge = 3;
+
+/// Just enough for the first two merge lessons.
+int StartingCount(int heroID) {
+  if (heroID == 1) {
+    return 2;
+  }
+  return heroID <= 3 ? 1 : 0;
+}
+
+MaterialPtr ClaimedCopy(const MaterialPrefs& entry, int number) {
+  auto copy = std::make_shared<MaterialPrefs>(entry);
+  copy->Unlock();
+  copy->number = number;
+  return copy;
+}
+
+void AddTo(MaterialList& list, const MaterialPrefs& entry, int number) {
+  if (const MaterialPtr held = GameMaterialsPrefs::GetMaterial(entry.id, list)) {
+    held->AddMaterial(number, false);
+  } else {
+    list.push_back(ClaimedCopy(entry, number));
+  }
+}
+
+bool IsOwnedHero(const MaterialPtr& entry) {
+  return entry->Unlocked() && entry->heroPrefs.isHero;
+}
+
+void RaiseLevel(ModeType modeType, int& ragdollLevel, int& spiderLevel) {
+  if (modeType == ModeType::Ragdoll) {
+    ragdollLevel = SaturatingAdd(ragdollLevel, 1);
+  } else if (modeType == ModeType::Spider) {
+    spiderLevel = SaturatingAdd(spiderLevel, 1);
+  }
+}
+
+const DB_Player_Model& PlayerRow(ModeType modeType) {
+  return DataConnector::Instance().DB_Player->GetModel(modeType);
+}
+
+const DB_Player_Model& EnemyRow(ModeType modeType) {
+  return DataConnector::Instance().DB_Enemy->GetModel(modeType);
+}
+
+}  // namespace
+
+GameMaterialsPrefs::GameMaterialsPrefs(MaterialList lstMaterialPrefs, MaterialList lstMaterialPrefsMerged,
+                                       int levelAtk, int levelHp, int levelAtk_Spider, int levelHP_Spider,
+                                       bool slot4Unlocked, int countTimesMergeFail)
+    : lstMaterialPrefs(std::move(lstMaterialPrefs)),
+      lstMaterialPrefsMerged(std::move(lstMaterialPrefsMerged)),
+      levelAtk(levelAtk),
+      levelHp(levelHp),
+      levelAtk_Spider(levelAtk_Spider),
+      levelHP_Spider(levelHP_Spider),
+      countTimesMergeFail(countTimesMergeFail),
+      slot4Unlocked(slot4Unlocked) {}
+
+void GameMaterialsPrefs::OnLoad() {
+  UnEquipMaterialMerged();
+  AddStartingItems();
+}
+
+void GameMaterialsPrefs::AddStartingItems() {
+  const DB_Hero& heroes = *DataConnector::Instance().DB_Hero_B;
+  for (int heroID = 1; heroID < heroes.Count(); ++heroID) {
+    if (ItemEntries::OfHero(lstMaterialPrefs, heroID)) {
+      continue;
+    }
+    const DB_Hero_Model& row = heroes.GetModel(heroID);
+    lstMaterialPrefs.push_back(std::make_shared<MaterialPrefs>(
+        MaterialPrefs{.itemState = row.itemState,
+                      .id = std::to_string(GenerateMaterialID()),
+                      .heroID = heroID,
+                      .number = StartingCount(heroID),
+                      .mergeRate = GetMergeRate(),
+                      .picked = row.itemState == ItemState::CLAIMED,
+                      .rarityType = row.rarityType,
+                      .heroPrefs = ItemEntries::Body(static_cast<int>(row.skinType))}));
+  }
+}
+
+MaterialPtr GameMaterialsPrefs::GetMaterial(std::string_view id, const MaterialList& list) {
+  const auto found = std::ranges::find(list, id, &MaterialPrefs::id);
+  return found == list.end() ? nullptr : *found;
+}
+
+void GameMaterialsPrefs::AddMaterial(const MaterialPtr& entry, int number) {
+  if (entry) {
+    AddTo(lstMaterialPrefs, *entry, number);
+  }
+}
+
+bool GameMaterialsPrefs::SubMaterial(const MaterialPtr& entry, int number) {
+  const MaterialPtr held = GetMaterial(entry->id, lstMaterialPrefs);
+  if (!held) {
+    Log::Error("Can't find HeroID: {}", entry->id);
+    return false;
+  }
+  if (!held->heroPrefs.isHero) {
+    return held->SubMaterial(number, false);
+  }
+  std::erase(lstMaterialPrefs, held);
+  return true;
+}
+
+bool GameMaterialsPrefs::AddMaterialMerged(MaterialPtr entry, int number) {
+  if (!SubMaterial(entry, number)) {
+    return false;
+  }
+  AddTo(lstMaterialPrefsMerged, *entry, entry->heroPrefs.isHero ? 1 : number);
+  return true;
+}
+
+void GameMaterialsPrefs::SubMaterialMerged(const MaterialPtr& entry) {
+  const MaterialPtr placed = GetMaterial(entry->id, lstMaterialPrefsMerged);
+  if (!placed) {
+    Log::Error("Can't Find MaterialPrefs: {}", entry->id);
+    return;
+  }
+  if (placed->SubMaterial(1, false)) {
+    AddMaterial(placed, 1);
+  }
+  if (placed->number <= 0) {
+    std::erase(lstMaterialPrefsMerged, placed);
+  }
+}
+
+void GameMaterialsPrefs::UnEquipMaterialMerged() {
+  for (const MaterialPtr& placed : lstMaterialPrefsMerged) {
+    AddMaterial(placed, placed->number);
+  }
+  lstMaterialPrefsMerged.clear();
+}
+
+void GameMaterialsPrefs::UnEquipMaterialNotShown(const MaterialList& shown) {
+  for (const MaterialPtr& placed : MaterialList(lstMaterialPrefsMerged)) {
+    const auto slots = std::ranges::count(shown, placed->id, &MaterialPrefs::id);
+    while (placed->number > slots) {
+      SubMaterialMerged(placed);
+    }
+  }
+}
+
+void GameMaterialsPrefs::ClearListMaterialMerged() {
+  lstMaterialPrefsMerged.clear();
+  Server::Get<OnMaterialChanged>().Dispatch();
+}
+
+void GameMaterialsPrefs::RefreshUnlockItem() {
+  const DB_Hero& heroes = *DataConnector::Instance().DB_Hero_B;
+  for (const MaterialPtr& entry : lstMaterialPrefs) {
+    const DB_Hero_Model* row = heroes.dbs.Find(entry->heroID);
+    if (!entry->heroPrefs.isHero && row && row->itemState == ItemState::CLAIMED) {
+      entry->Unlock();
+    }
+  }
+}
+
+int GameMaterialsPrefs::GenerateMaterialID() {
+  // A save that has lost its counter reads it as 0, and must still not hand out an id twice.
+  for (;;) {
+    const int id = materialID;
+    materialID = id == std::numeric_limits<int>::max() ? 0 : id + 1;
+    const std::string text = std::to_string(id);
+    if (!GetMaterial(text, lstMaterialPrefs) && !GetMaterial(text, lstMaterialPrefsMerged)) {
+      return id;
+    }
+  }
+}
+
+int GameMaterialsPrefs::GetMergeRate() {
+  return Random::Range(kMinMergeRate, kMaxMergeRate + 1);
+}
+
+void GameMaterialsPrefs::UnlockSlot4() {
+  slot4Unlocked = true;
+  Server::Get<OnMaterialChanged>().Dispatch();
+}
+
+void GameMaterialsPrefs::LockSlot4() {
+  slot4Unlocked = false;
+  Server::Get<OnMaterialChanged>().Dispatch();
+}
+
+bool GameMaterialsPrefs::Slot4Unlocked() const {
+  const TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
+  return slot4Unlocked && !tutorial.IsTutorial(TutState::MergeItem) &&
+         !tutorial.IsTutorial(TutState::MergeHero) && !tutorial.IsTutorial(TutState::MergeItemAndHero);
+}
+
+bool GameMaterialsPrefs::IsEnoughMaterial() const {
+  std::int64_t units = slot4Unlocked ? -1 : 0;
+  for (const MaterialPtr& entry : lstMaterialPrefs) {
+    units += entry->Unlocked() ? entry->number : 0;
+    if (units >= kUnitsInMerge) {
+      return true;
+    }
+  }
+  return units + std::ssize(lstMaterialPrefsMerged) >= kUnitsInMerge;
+}
+
+bool GameMaterialsPrefs::IsEnoughMaterialNotHero() const {
+  std::int64_t units = std::ssize(lstMaterialPrefsMerged) - (slot4Unlocked ? 1 : 0);
+  for (const MaterialPtr& item : ItemEntries::Owned(lstMaterialPrefs)) {
+    units += item->number;
+    if (units >= kUnitsInMerge) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool GameMaterialsPrefs::IsEnoughMaterialHero() const {
+  return !slot4Unlocked && std::ranges::count_if(lstMaterialPrefs, IsOwnedHero) >= kUnitsInMerge;
+}
+
+bool GameMaterialsPrefs::IsShowHandMaterialIsHero() const {
+  return std::ranges::none_of(lstMaterialPrefs, IsOwnedHero);
+}
+
+int GameMaterialsPrefs::LevelAtk(ModeType modeType) const {
+  return modeType == ModeType::Ragdoll ? levelAtk : levelAtk_Spider;
+}
+
+int GameMaterialsPrefs::LevelHP(ModeType modeType) const {
+  return modeType == ModeType::Ragdoll ? levelHp : levelHP_Spider;
+}
+
+int GameMaterialsPrefs::GetAtkBonus(ModeType modeType) const {
+  return SaturatingMul(LevelAtk(modeType), PlayerRow(modeType).levelUpAtk);
+}
+
+int GameMaterialsPrefs::GetHPBonus(ModeType modeType) const {
+  return SaturatingMul(LevelHP(modeType), PlayerRow(modeType).levelUpHP);
+}
+
+int GameMaterialsPrefs::GetAtkBonus_Enemy(ModeType modeType, int level) {
+  return SaturatingMul(EnemyRow(modeType).levelUpAtk, SaturatingAdd(level, -1));
+}
+
+int GameMaterialsPrefs::GetHPBonus_Enemy(ModeType modeType, int level) {
+  return SaturatingMul(EnemyRow(modeType).levelUpHP, SaturatingAdd(level, -1));
+}
+
+void GameMaterialsPrefs::UpdateAtk(ModeType modeType) {
+  RaiseLevel(modeType, levelAtk, levelAtk_Spider);
+}
+
+void GameMaterialsPrefs::UpgradeHP(ModeType modeType) {
+  RaiseLevel(modeType, levelHp, levelHP_Spider);
+}
+
+int GameMaterialsPrefs::Calculate_Atk(int atkBase, int atkUpgrade, int atkMerge) {
+  return SaturatingAdd(SaturatingAdd(atkBase, atkUpgrade), atkMerge);
+}
+
+int GameMaterialsPrefs::Calculate_HP(int hpBase, int hpUpgrade, int hpMerge) {
+  return SaturatingAdd(SaturatingAdd(hpBase, hpUpgrade), hpMerge);
+}

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "data/DataTest.h"
+#include "engine/core/Files.h"
+#include "engine/core/Random.h"
+
+using namespace std::chrono_literals;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+/// Sets the process's time zone while it lives.
+class TimeZone {
+public:
+  explicit TimeZone(const char* rule) {
+    if (const char* current = std::getenv("TZ")) {
+      before = current;
+    }
+    setenv("TZ", rule, 1);
+    tzset();
+  }
+  ~TimeZone() {
+    before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+private:
+  std::optional<std::string> before;
+};
+
+using DataManagerTest = DataTest;
+
+TEST_F(DataManagerTest, FirstStartWritesTheDefaults) {
+  config.simulatedStart = DateTime::FromUnixTime(1'767'607'200s + TimeSpan(1));  // 2026-01-05 10:00 UTC.
+  Restart();
+  Materials().lstMaterialPrefs.resize(1);
+  Entry("0")->mergeRate = 25;
+  EXPECT_EQ(Stored(), "");
+  Use<Lifecycle>().Quit();
+
+  EXPECT_EQ(
+      Stored(),
+      R"({"DayPrefs":{"firstTimeOpenApp":-8584339996854775807,"day":0,"dayToString":"","firstOpenApp":true},)"
+      R"("GameInfoPrefs":{"level":1,"level_Spider":1,"isShowRating":false,"countWinShowRate":0,)"
+      R"("numberMerge":0,"numberLoseRagdoll":0,"numberLoseSpider":0,"mapID_Spider":-1,)"
+      R"("isShowPopupComeback":false,"isShowPopupStone":false,"numberVideoWatched":0,)"
+      R"("merge4StarFirstTime":false},"GameCurrencyPrefs":{"gold":0},"GameMaterials":{"lstMaterialPrefs":[)"
+      R"({"itemState":2,"id":"0","heroID":1,"number":2,"mergeRate":25,"starNumber":0,"picked":true,)"
+      R"("rarityType":0,"heroPrefs":{"isHero":false,"head":{"fragmentType":1,"heroID":0,"fragmentID":0},)"
+      R"("body":{"fragmentType":3,"heroID":0,"fragmentID":0},)"
+      R"("arm":{"fragmentType":2,"heroID":0,"fragmentID":0},)"
+      R"("leg":{"fragmentType":4,"heroID":0,"fragmentID":0},)"
+      R"("skin":{"fragmentType":5,"heroID":0,"fragmentID":5},"atk":0,"hp":0}}],"lstMaterialPrefsMerged":[],)"
+      R"("levelAtk":0,"levelHp":0,"levelAtk_Spider":0,"levelHP_Spider":0,"slot4Unlocked":false,)"
+      R"("countTimesMergeFail":0,"materialID":11},)"
+      R"("AudioPrefs":{"music":0.5,"sound":0.5,"vibration":true,"highFrameRateMode":true},)"
+      R"("TutorialPrefs":{"curState":0,"saveState":0,"tutMergeHeroDone":false,"pickWeaponOneTimes":false},)"
+      R"("RemotePrefs":{"is_test_notification":0,"time_delay_show_interstitial":60,)"
+      R"("time_delay_show_interstitial_merge":30,"time_delay_show_interstitial_win_lose":15,)"
+      R"("ab_testing_ragdoll_vs_spider":0,"ab_testing_unlock_all_item":0,"ab_testing_show_ads_level_1":0},)"
+      R"("StoneLuckyPrefs":{"timeEnd":-8584339996854775807,"maxSecs":0}})");
+  EXPECT_EQ(ReadFile(dataFolder.Path() / "dataKey.record"), "{}");
+}
+
+TEST_F(DataManagerTest, LoadThenSaveKeepsEveryByteAsSummerTimeEnds) {
+  const TimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  config.simulatedStart = DateTime::FromLocal({2026, 10, 25, 1, 55}) + 1h;  // The first of two 02:55s.
+  Restart();
+  MergeStarters();
+  Data().AudioPrefs().music = 0.1f;
+  Data().DayPrefs().dayToString = "\"\\\né";
+  Data().StoneLuckyPrefs().SetTimeEnd(600);
+  const std::string first = Data().StoredText();
+
+  Relaunch(400s);
+  EXPECT_EQ(Data().StoredText(), first);
+  EXPECT_EQ(Data().StoneLuckyPrefs().GetTimeLucky(), 200);
+}
+
+TEST_F(DataManagerTest, SavesOnlyOnPauseResumeAndQuit) {
+  int saves = 0;
+  Data().OnSave = [&] { Data().GameCurrencyPrefs().gold = ++saves; };
+  Data().StoredText();
+  RunSeconds(1);
+  EXPECT_EQ(saves, 0);
+  Use<Lifecycle>().SetFocus(false);
+  Use<Lifecycle>().SetFocus(true);
+  Relaunch();
+  EXPECT_EQ(Data().GameCurrencyPrefs().gold, 3);
+}
+
+TEST_F(DataManagerTest, BadMembersReadAsAbsentAndBadRecordsAsNew) {
+  StartFrom(
+      R"({"DayPrefs":{"firstTimeOpenApp":12,"day":4},"Unknown":[1],"AudioPrefs":{"sound":1e300,"music":1},
+    "GameInfoPrefs":{"level":"9","level_Spider":4294967299,"numberMerge":1.5,"numberVideoWatched":7},
+    "GameCurrencyPrefs":7,"TutorialPrefs":{"curState":2,"saveState":6},
+    "RemotePrefs":{"time_delay_show_interstitial":9,"time_delay_show_interstitial_merge":-5},
+    "GameMaterials":{"lstMaterialPrefs":[null,{"id":"1","heroID":4,"number":6,"heroPrefs":[]}]}})");
+
+  EXPECT_EQ(Data().DayPrefs().firstTimeOpenApp.ToDateTime(), Data().GetTimeNow());
+  EXPECT_EQ(Data().DayPrefs().day, 4);
+  const std::string text = Data().StoredText();
+  for (const char* part :
+       {R"("level":1,"level_Spider":1,)", R"("numberMerge":0,)", R"("mapID_Spider":0,)",
+        R"("numberVideoWatched":7,)", R"({"gold":0})", R"({"music":1.0,"sound":0.0,"vibration":false,)",
+        R"("curState":0,"saveState":0,)", R"(interstitial":9,)", R"(merge":30,)", R"(win_lose":15,)"}) {
+    EXPECT_THAT(text, HasSubstr(part));
+  }
+  // The counter was lost with its member, yet no id is given twice.
+  EXPECT_EQ(Materials().lstMaterialPrefs.size(), 11u);
+  EXPECT_EQ(std::ranges::count(Materials().lstMaterialPrefs, "1", &MaterialPrefs::id), 1);
+  EXPECT_EQ(Entry("1")->number, 6);
+}
+
+TEST_F(DataManagerTest, UnreadableTextIsKeptAsideAndTheLastGoodOneServes) {
+  StartFrom("{broken");
+  EXPECT_EQ(Logged("a fresh one is used"), 1);
+  Data().GameCurrencyPrefs().gold = 70;
+  Relaunch();
+
+  Service<Settings>().Set("dataKey", "[1]");
+  Service<Settings>().Flush();
+  Restart();
+  EXPECT_EQ(Data().GameCurrencyPrefs().gold, 70);
+  EXPECT_EQ(Logged("the last good one is used"), 1);
+  EXPECT_EQ(ReadFile(dataFolder.Path() / "dataKey.unreadable"), "{broken");
+  EXPECT_EQ(ReadFile(dataFolder.Path() / "dataKey.unreadable.2"), "[1]");
+}
+
+TEST_F(DataManagerTest, TruncatedAndMutatedSavesLoadAndPlay) {
+  Materials().AddMaterialMerged(MergeStarters(), 1);
+  const std::string good = Data().StoredText();
+  const std::array values{
+      "null", "[]", "{}", "\"x\"", "-1", "2147483647", "-2147483648", "1e40", "-9223372036854775808"};
+  RandomStream random(5);
+  const auto somewhere = [&](const auto& in) { return random.Range(0, static_cast<int>(in.size())); };
+
+  for (int round = 0; round < 150; ++round) {
+    std::string text = good;
+    if (round % 30 == 0) {
+      text.resize(somewhere(text));
+    } else if (round % 30 == 1) {
+      text[somewhere(text)] = static_cast<char>(random.Range(0, 256));
+    }
+    for (int edit = 0; round % 30 > 1 && edit < 40; ++edit) {
+      const size_t colon = text.find(':', somewhere(text));
+      if (colon != std::string::npos && text[colon + 1] != '{' && text[colon + 1] != '[') {
+        text.replace(colon + 1, text.find_first_of(",}", colon) - colon - 1, values[somewhere(values)]);
+      }
+    }
+    StartFrom(text);
+    EXPECT_TRUE(Materials().GetRandomHero()->heroPrefs.isHero) << text;
+    EXPECT_GE(Data().GameInfoPrefs().LevelSum(), 1);
+    Data().StoneLuckyPrefs().SetTimeEnd(600);
+    EXPECT_THAT(Data().StoredText(), AllOf(StartsWith("{\"DayPrefs\":"), EndsWith("}}")));
+  }
+}
+
+TEST_F(DataManagerTest, MissingTableDataIsNamedAndNothingIsSaved) {
+  EXPECT_EQ(DataConnector::FindMissingData(), std::nullopt);
+  const TempFolder assets;
+  std::filesystem::copy(config.assetsFolder / "DB", assets.Path() / "DB");
+  config.assetsFolder = assets.Path();
+  Restart();
+
+  ASSERT_FALSE(ReplaceFile(assets.Path() / "DB/DB_Weapon.json", R"({"dbs":[{"id":1}]})"));
+  EXPECT_THAT(DataConnector::FindMissingData().value(), HasSubstr("DB/DB_Weapon has no row 0"));
+  std::filesystem::remove(assets.Path() / "DB/DB_Enemy.json");
+  EXPECT_THAT(DataConnector::FindMissingData().value(), HasSubstr("DB/DB_Enemy is missing"));
+  EXPECT_TRUE(std::filesystem::is_empty(dataFolder.Path()));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <climits>
+
+#include "data/DataTest.h"
+#include "framework/events/GameEvents.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using RecordsTest = DataTest;
+
+TEST_F(RecordsTest, ANewDayCountsOnceAndClearsTheDailyFlags) {
+  const struct {
+    CivilTime stored, now;
+    bool isNewDay;
+  } cases[] = {{{2026, 1, 5, 0, 1}, {2026, 1, 5, 23, 59}, false},
+               {{2026, 1, 5, 23, 59}, {2026, 1, 6}, true},
+               {{2026, 1, 5}, {2026, 1, 12}, true},
+               {{2025, 12, 31}, {2026, 1, 1}, true},
+               {{2026, 1, 20}, {2026, 2, 5}, true},
+               {{2026, 2, 5}, {2026, 1, 20}, true},
+               {{2026, 1, 6}, {2026, 1, 5}, false}};
+  for (const auto& [stored, now, isNewDay] : cases) {
+    SCOPED_TRACE(fmt::format("{}/{} to {}/{}", stored.day, stored.month, now.day, now.month));
+    config.simulatedStart = DateTime::FromLocal(now);
+    StartFrom(fmt::format(
+        R"({{"DayPrefs":{{"firstTimeOpenApp":{},"day":3}},"GameInfoPrefs":{{"isShowRating":true}}}})",
+        PackedTime::From(DateTime::FromLocal(stored)).bits));
+    EXPECT_EQ(Data().DayPrefs().day, isNewDay ? 4 : 3);
+    EXPECT_EQ(Data().DayPrefs().firstTimeOpenApp.ToDateTime(), DateTime::FromLocal(isNewDay ? now : stored));
+    EXPECT_EQ(Data().GameInfoPrefs().isShowRating, !isNewDay);
+  }
+}
+
+TEST_F(RecordsTest, RatingIsOfferedOnceFromLevelFiveOfTheFirstDay) {
+  GameInfoPrefs& info = Data().GameInfoPrefs();
+  info.level = 4;
+  EXPECT_FALSE(info.IsShowRating());
+  info.NextLevel(ModeType::Spider);
+  EXPECT_FALSE(info.IsShowRating());
+  info.NextLevel(ModeType::Ragdoll);
+  EXPECT_EQ(info.LevelSum(), 6);
+  EXPECT_TRUE(info.IsShowRating());
+  EXPECT_FALSE(info.IsShowRating());
+  Relaunch(24h);
+  EXPECT_FALSE(Data().GameInfoPrefs().IsShowRating());
+}
+
+TEST_F(RecordsTest, GoldAnnouncesEachChangeAndSaturates) {
+  struct Listener : Behaviour {
+    void Hear(int gold) { totals.push_back(gold); }
+    std::vector<int> totals;
+  }& listener = Make<Listener>();
+  Server::Get<OnGoldChanged>().AddListener(&listener, &Listener::Hear);
+
+  GameCurrencyPrefs& currency = Data().GameCurrencyPrefs();
+  currency.AddGold(0);
+  currency.AddGold(80);
+  EXPECT_FALSE(currency.SubGold(81));
+  EXPECT_TRUE(currency.SubGold(80));
+  currency.AddGold(INT_MAX);
+  currency.AddGold(80);
+  EXPECT_EQ(listener.totals, (std::vector{0, 80, 0, INT_MAX, INT_MAX}));
+}
+
+TEST_F(RecordsTest, TheBoosterExtendsFromItsEndOrFromNow) {
+  StoneLuckyPrefs& stone = Data().StoneLuckyPrefs();
+  Data().TutorialPrefs().curState = TutState::Done;
+  Materials().UnlockSlot4();
+  Clock().Advance(1h);
+  EXPECT_EQ(stone.GetTimeLucky(), -3600);
+
+  stone.SetTimeEnd(600);
+  EXPECT_EQ(stone.maxSecs, 600);
+  EXPECT_FALSE(Materials().Slot4Unlocked());
+  Clock().Advance(500s);
+  stone.SetTimeEnd(600);
+  EXPECT_EQ(stone.maxSecs, 700);
+  Clock().Advance(700s);
+  EXPECT_FALSE(stone.IsStoneLuckyAvailable());
+}
+
+}  // namespace
