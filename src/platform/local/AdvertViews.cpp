@@ -10,9 +10,7 @@ namespace platform {
 namespace {
 
 using namespace engine;
-using house::kGold;
-using house::kInk;
-using house::kPaper;
+using namespace house;
 
 constexpr int kBannerOrder = 10'000;
 constexpr int kCardOrder = kBannerOrder + 1;

@@ -8,9 +8,7 @@ namespace platform {
 namespace {
 
 using namespace engine;
-using house::kGold;
-using house::kInk;
-using house::kPaper;
+using namespace house;
 
 constexpr Vec2 kPictureSize{600, 600};
 constexpr Color kCoral{1, 0.42f, 0.42f, 1};
@@ -54,7 +52,7 @@ void PaintToast(Easel& easel) {
 
 void PaintSnail(Easel& easel) {
   const Color skin{1, 0.90f, 0.55f, 1};
-  for (const Vec2 dash : {Vec2{-262, 40}, Vec2{-280, -25}, Vec2{-266, -90}}) {
+  for (const Vec2& dash : {Vec2{-262, 40}, Vec2{-280, -25}, Vec2{-266, -90}}) {
     easel.Fill(Shape::Stroke({dash, dash + Vec2{52, 0}}, 16), kWhite);
   }
   const Shape stalks =
@@ -62,7 +60,7 @@ void PaintSnail(Easel& easel) {
   const Shape body = Shape::Stroke({{-190, -172}, {90, -172}}, 56) |
                      Shape::Stroke(Path({20, -150}).Curve({176, -160}, {172, -10}), 104);
   Inked(easel, body | stalks, skin);
-  for (const Vec2 eye : {Vec2{124, 140}, Vec2{222, 134}}) {
+  for (const Vec2& eye : {Vec2{124, 140}, Vec2{222, 134}}) {
     Inked(easel, Shape::Circle(eye, 30), kWhite);
     easel.Fill(Shape::Circle(eye + Vec2{8, -2}, 14), kInk);
   }
