@@ -39,6 +39,8 @@ public:
   /// In each later frame while the finger is down, and before `FingerUp` if it moved in its last frame.
   virtual void FingerHeld(const Finger& finger) = 0;
   virtual void FingerUp(const Finger& finger) = 0;
+  /// The mouse wheel was turned over a point; notches away from the player count up.
+  virtual void Wheel(Vec2 /*point*/, float /*notches*/) {}
 };
 
 /// The fingers on the screen. Reached through `Use<Touch>()`.

@@ -31,7 +31,7 @@ void CanvasPainter::Paint(std::vector<Sheet>& sheets) {
     }
     shown.clear();
     Placement::Collect(*canvas, shown);
-    if (shown.empty()) {
+    if (shown.empty() || &shown.front().placement.root->object() != &object()) {
       continue;
     }
     const Canvas& root = *shown.front().placement.root;

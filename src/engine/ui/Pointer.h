@@ -32,6 +32,8 @@ public:
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+  /// The mouse wheel in place of a drag; notches away from the player count up.
+  virtual void OnWheel(float /*notches*/) {}
 
 protected:
   ~IDragHandler() = default;

@@ -81,4 +81,11 @@ void PointerRouter::FingerUp(const Finger& finger) {
   }
 }
 
+void PointerRouter::Wheel(Vec2 point, float notches) {
+  const Graphic* hit = GraphicAt(point);
+  if (const Ref<Behaviour> handler = hit ? FindHandler<IDragHandler>(hit->object()) : nullptr) {
+    handler.As<IDragHandler>()->OnWheel(notches);
+  }
+}
+
 }  // namespace engine

@@ -28,6 +28,7 @@ public:
   void FingerDown(const Finger& finger) override;
   void FingerHeld(const Finger& finger) override;
   void FingerUp(const Finger& finger) override;
+  void Wheel(Vec2 point, float notches) override;
 
 private:
   struct Grip {

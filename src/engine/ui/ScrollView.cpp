@@ -68,6 +68,15 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
   dragging = false;
 }
 
+void ScrollView::OnWheel(float notches) {
+  constexpr float kSpeedOfANotch = 500;
+  if (vertical) {
+    velocity.y -= notches * kSpeedOfANotch;
+  } else if (horizontal) {
+    velocity.x += notches * kSpeedOfANotch;
+  }
+}
+
 void ScrollView::OnDeactivate() {
   RectClip::OnDeactivate();
   dragging = false;

@@ -28,6 +28,7 @@ public:
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
+  void OnWheel(float notches) override;
 
 protected:
   void OnDeactivate() override;

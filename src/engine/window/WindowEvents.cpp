@@ -74,6 +74,12 @@ void Deliver(const NativeWindow& window, const SDL_Event& event) {
         Use<Touch>().Release(kMouseFinger);
       }
       break;
+    case SDL_MOUSEWHEEL:
+      if (TouchSurface* surface = Use<Touch>().surface) {
+        const SDL_MouseWheelEvent& wheel = event.wheel;
+        surface->Wheel(MousePoint(window, wheel.mouseX, wheel.mouseY), wheel.preciseY - wheel.preciseX);
+      }
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

@@ -47,6 +47,12 @@ TEST_F(ScrollViewTest, ADragCancelsThePressAndTheListCoastsToRest) {
   EXPECT_EQ(Offset(), rest);
 }
 
+TEST_F(ScrollViewTest, ANotchOfTheWheelMovesAboutOneCell) {
+  Use<Touch>().surface->Wheel({300, 480}, -1);
+  RunSeconds(3);
+  EXPECT_NEAR(Offset(), -250, 50);
+}
+
 TEST_F(ScrollViewTest, ItGivesBeyondItsEndAndSpringsBack) {
   Down({100, 480});
   Move({120, 480});
@@ -60,6 +66,7 @@ TEST_F(ScrollViewTest, ItGivesBeyondItsEndAndSpringsBack) {
 
 TEST_F(ScrollViewTest, ALockedListStandsStillAndAShakyTapCounts) {
   view.horizontal = false;
+  Use<Touch>().surface->Wheel({300, 480}, -3);
   Down({300, 480});
   Move({240, 480});
   Up();
