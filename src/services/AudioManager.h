@@ -61,6 +61,6 @@ public:
   Clip dieClip;
 
 private:
-  void StartTrack(const std::vector<Clip>& tracks);
+  void StartTrack(Clip (AudioManager::*pick)() const);
   void PlayEffect(const Clip& clip);
 };

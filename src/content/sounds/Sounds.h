@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class AudioManager;
+
+namespace engine {
+class AudioClip;
+class SceneObject;
+}  // namespace engine
+
+namespace content {
+
+/// Makes the object the game's `AudioManager`, with its sources, effects and music.
+void BuildAudioManager(engine::SceneObject& object);
+
+void SetEffects(AudioManager& manager);
+std::vector<std::shared_ptr<engine::AudioClip>> LobbyMusic();
+std::vector<std::shared_ptr<engine::AudioClip>> FightMusic();
+
+}  // namespace content

@@ -1,0 +1,89 @@
+#include <csignal>
+#include <fstream>
+
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+class SettingsTest : public EngineTest {
+protected:
+  bool Store(const std::string& value) {
+    Settings settings(dataFolder.Path());
+    settings.Set("key", value);
+    return settings.Flush();
+  }
+  std::string Stored() { return Settings(dataFolder.Path()).Get("key").value_or("nothing"); }
+
+  /// Stores "new" in a child process that is killed at its nth entry to or exit from a system call.
+  /// False when it finished first.
+  bool StoreAndKillAt(int nth) {
+    const pid_t child = fork();
+    if (child == 0) {
+      ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+      raise(SIGSTOP);
+      Store("new");
+      _exit(0);
+    }
+    int status = 0;
+    for (int stop = 0; waitpid(child, &status, WUNTRACED) == child && WIFSTOPPED(status); ++stop) {
+      if (stop == nth || ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) != 0) {
+        kill(child, stop == nth ? SIGKILL : SIGCONT);
+      }
+    }
+    return WIFSIGNALED(status);
+  }
+};
+
+TEST_F(SettingsTest, AWriterKilledAtAnyStepLeavesTheOldOrTheNew) {
+  for (int nth = 0;; ++nth) {
+    ASSERT_TRUE(Store("old"));
+    if (!StoreAndKillAt(nth)) {
+      if (nth == 1) {
+        GTEST_SKIP() << "Tracing a child process is not allowed here";
+      }
+      break;
+    }
+    const std::string stored = Stored();
+    ASSERT_TRUE(stored == "old" || stored == "new") << "step " << nth << ": " << stored;
+  }
+  EXPECT_EQ(Stored(), "new");
+  EXPECT_EQ(Logged("unreadable"), 0);
+}
+
+TEST_F(SettingsTest, AFullDiskLeavesTheOldFileWholeAndIsLogged) {
+  Store("old");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tiny{100, usual.rlim_max};
+  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  const bool stored = Store(std::string(1000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, usualHandler);
+
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(Logged("Cannot write"), 1);
+  EXPECT_EQ(Stored(), "old");
+}
+
+TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndTheBackupServes) {
+  Store("first");
+  Store("second");
+  const auto file = dataFolder.Path() / "settings.json";
+  for (const char* damage : {R"({"key": "sec)", R"({"key": 2})"}) {
+    std::ofstream(file) << damage;
+    EXPECT_EQ(Stored(), "first");
+  }
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable"), R"({"key": "sec)");
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable.2"), R"({"key": 2})");
+}
+
+}  // namespace
