@@ -8,7 +8,7 @@ using TransformTest = EngineTest;
 TEST_F(TransformTest, EulerAnglesApplyZThenXThenYAndReadBack) {
   EXPECT_LT(glm::distance(Euler(90, 90, 90) * kRight, kRight), 1e-5f);
   EXPECT_LT(glm::distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
-  for (const Vec3 angles : {Vec3(10, 200, 300), Vec3(350, 0, 45), Vec3(90, 30, 0), Vec3(0)}) {
+  for (const Vec3& angles : {Vec3(10, 200, 300), Vec3(350, 0, 45), Vec3(90, 30, 0), Vec3(0)}) {
     EXPECT_LT(glm::distance(ToEuler(Euler(angles)), angles), 0.05f);
   }
 }
