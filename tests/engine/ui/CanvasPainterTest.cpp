@@ -1,4 +1,6 @@
+#include "content/art/Models.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "support/InterfaceTest.h"
 #include "support/Pictures.h"
 
@@ -29,6 +31,22 @@ TEST_F(CanvasPainterTest, SortingClippingAndAlphaReachThePicture) {
   EXPECT_THAT(At(picture, 120, 0), LooksLike({0.5f, 0.5f, 0.5f, 1}));
   EXPECT_THAT(At(picture, 0, 300), LooksLike(kBlue));
   EXPECT_THAT(At(picture, 0, -500), LooksLike({0.5f, 0.5f, 1, 1}));
+}
+
+TEST_F(CanvasPainterTest, AListClipsItsLivePreviews) {
+  const Builder list = canvas.List("List", {.cellSize = Vec2(360)}).Size(900, 360);
+  for (int i = 0; i < 4; ++i) {
+    const Builder rig = scene.Child("Rig").Position({1000 + 10 * i, 0, 0});
+    content::AddWeaponPreview(rig.object(), static_cast<WeaponType>(i));
+    Camera& camera = rig.Child("Camera").Position({0, content::kPreviewCentreY, -2}).Add<Camera>();
+    camera.clearColor = kBlue;
+    camera.targetTexture = std::make_shared<RenderTexture>(1024, 1024);
+    list.Content().Picture("Preview", 360).Get<RawImage>().texture = camera.targetTexture;
+  }
+  const Texture picture = DrawPicture("canvas-previews");
+  EXPECT_THAT(At(picture, 440, 170), LooksLike(kBlue));
+  EXPECT_THAT(At(picture, 460, 170), LooksLike(kBlack));
+  EXPECT_THAT(At(picture, -270, 0), testing::Not(LooksLike(kBlue)));
 }
 
 TEST_F(CanvasPainterTest, EachFillShowsItsOwnQuarters) {

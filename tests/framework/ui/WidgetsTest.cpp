@@ -1,4 +1,7 @@
 #include "data/DataManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/CallLog.h"
 #include "engine/core/Template.h"
 #include "framework/ui/GoldManager.h"
 #include "framework/ui/GoldValidate.h"
@@ -8,6 +11,7 @@
 #include "framework/ui/SwapGroupEffect.h"
 #include "framework/ui/ToggleCustom.h"
 #include "framework/ui/UIButton.h"
+#include "services/AudioManager.h"
 #include "support/InterfaceTest.h"
 
 namespace {
@@ -16,7 +20,11 @@ using WidgetsTest = InterfaceTest;
 
 constexpr Vec2 kMiddle{270, 480};
 
-TEST_F(WidgetsTest, AButtonSquashesInRealTimeOnlyWhileInteractable) {
+TEST_F(WidgetsTest, AButtonAlwaysSoundsButSquashesOnlyWhileInteractable) {
+  AudioManager& audio = AudioManager::Instance();
+  audio.sound = Make<AudioSource>();
+  audio.buttonClip = std::make_shared<AudioClip>(AudioClip{"click", [] { return AudioClip::Samples(1); }});
+  Use<CallLog>().isRecording = true;
   Time::SetScale(0);
   const Builder button = canvas.Panel("Button", kWhite).Size(200).Scale(2).With<UIButton>();
   Down(kMiddle);
@@ -30,6 +38,7 @@ TEST_F(WidgetsTest, AButtonSquashesInRealTimeOnlyWhileInteractable) {
   Down(kMiddle);
   RunSeconds(0.12f);
   EXPECT_EQ(button.transform().LocalScale(), Vec3(2));
+  EXPECT_EQ(std::ranges::count(Use<CallLog>().calls, "click", &CallLog::Call::name), 2);
 }
 
 TEST_F(WidgetsTest, AHoldButtonRepeatsUntilACoolDownCutsItShort) {
@@ -160,7 +169,7 @@ TEST_F(WidgetsTest, CoinsFlyOnceAndReturnToTheirManager) {
 
   manager.SpawnGoldUI({5, 0, 0}, popup.transform(), popup, 1, 2);
   EXPECT_EQ(popup.transform().ChildCount(), 1);
-  popup.Hidden();
+  DestroyNow(popup.object());
   EXPECT_EQ(home.transform().ChildCount(), 3);
 }
 
