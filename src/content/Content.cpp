@@ -1,11 +1,15 @@
 #include "content/Content.h"
 
 #include "content/art/Models.h"
+#include "content/popups/Masks.h"
+#include "content/theme/Theme.h"
 
 namespace content {
 
 void RegisterAll() {
+  theme::UseFonts();
   RegisterArt();
+  RegisterMasks();
 }
 
 }  // namespace content
