@@ -2,6 +2,7 @@
 
 #include "content/art/Models.h"
 #include "content/popups/Masks.h"
+#include "content/popups/ServicePopups.h"
 #include "content/theme/Theme.h"
 
 namespace content {
@@ -10,6 +11,7 @@ void RegisterAll() {
   theme::UseFonts();
   RegisterArt();
   RegisterMasks();
+  RegisterServicePopups();
 }
 
 }  // namespace content

@@ -2,9 +2,9 @@
 
 #include "content/Content.h"
 #include "engine/core/Screen.h"
-#include "engine/ui/Inspect.h"
 #include "framework/popups/Popup.h"
 #include "framework/ui/SwapSprite.h"
+#include "platform/local/LocalServices.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
@@ -65,6 +65,7 @@ void BuildSampler(Builder root, Sampler& popup) {
 class KitTest : public EngineTest {
 protected:
   KitTest() {
+    platform::InstallLocalServices({});
     RegisterAll();
     kit::AddPopup(BuildSampler);
     Instantiate({"Scene", [this](Builder scene) { canvas = kit::Interface(scene, kit::Over::Nothing); }});

@@ -1,5 +1,7 @@
 #include "content/kit/Buttons.h"
 
+#include "content/kit/Widgets.h"
+#include "services/LoadingAds.h"
 #include "content/theme/Icons.h"
 #include "content/theme/Sprites.h"
 #include "framework/ui/SwapSprite.h"
@@ -26,6 +28,10 @@ void AddLabel(Builder button, std::string text, float height, float left) {
   button.Text("Label", theme::kButtonText.Sized(0.46f * height), std::move(text)).FillX(left, 0.2f * height).FillY(2 * Lift(height));
 }
 
+Builder PlaceBeforeLabel(Builder icon, float height) {
+  return icon.Size(0.6f * height).At(anchor::kLeft, 0.52f * height, Lift(height));
+}
+
 void AddIcon(Builder face, SpritePtr icon, float size) {
   face.Icon("Icon", std::move(icon), 0.62f * size).Centre(0, Lift(size));
 }
@@ -50,13 +56,17 @@ Builder TextButton(Builder parent, std::string name, std::string text, Tone tone
 
 Builder IconTextButton(Builder parent, std::string name, SpritePtr icon, std::string text, Tone tone, Vec2 size) {
   const Builder button = parent.Button<UIButton>(std::move(name), Face(tone, size.y)).Size(size.x, size.y);
-  button.Icon("Icon", std::move(icon), 0.6f * size.y).At(anchor::kLeft, 0.52f * size.y, Lift(size.y));
+  PlaceBeforeLabel(button.Image("Icon", std::move(icon)), size.y);
   AddLabel(button, std::move(text), size.y, 0.88f * size.y);
   return button;
 }
 
 Builder VideoButton(Builder parent, std::string name, std::string text, Tone tone, Vec2 size) {
-  return IconTextButton(parent, std::move(name), icons::Video(), std::move(text), tone, size);
+  const Builder button = IconTextButton(parent, std::move(name), icons::Video(), std::move(text), tone, size);
+  auto& marks = button.Add<LoadingAds>();
+  marks.objVideo = button.transform().FindDescendant("Icon")->object();
+  marks.objLoading = PlaceBeforeLabel(Spinner(button, 0), size.y).Hidden();
+  return button;
 }
 
 Builder LinkButton(Builder parent, std::string name, std::string text) {
