@@ -1,6 +1,5 @@
-#include "content/kit/Kit.h"
-
 #include "content/Content.h"
+#include "content/kit/Kit.h"
 #include "engine/core/Screen.h"
 #include "framework/popups/Popup.h"
 #include "framework/ui/SwapSprite.h"
@@ -21,18 +20,59 @@ void BuildSampler(Builder root, Sampler& popup) {
   const Builder area = kit::Overlay(root, popup);
   kit::IconButton(area, "Home", Home()).Top(28).Left(28);
   kit::ToggleButton(area, "Sound", Speaker(true), Speaker(false)).Top(28).Left(170);
-  kit::ToggleButton(area, "Music", Music(true), Music(false)).Top(28).Left(312).Get<SwapSprite>().ChangeSprite(false);
+  kit::ToggleButton(area, "Music", Music(true), Music(false))
+      .Top(28)
+      .Left(312)
+      .Get<SwapSprite>()
+      .ChangeSprite(false);
   kit::RoundButton(area, "Skill", Sword(), Tone::Orange, 140).Top(20).Left(470);
   kit::GoldCounter(area);
   kit::TitleRibbon(area, "VICTORY").Top(170);
   const Builder grid = area.Grid("Icons", 11, {92, 92}, {2, 4}).Size(1040, 390).Top(400);
-  for (const SpritePtr& sprite :
-       {Speaker(false), Music(true), Vibration(true), Vibration(false), Gear(), Plus(), Close(), Tick(), Arrow(), Video(),
-        Spinner(), Coin(), Star(), EmptyStar(), RankStar(1), RankStar(2), RankStar(3), RankStar(4), Lock(), Hand(), Stone(),
-        icons::Clock(), Gift(), Heart(), Skull(), QuestionBox(), Attack(), Gloves(), Sword(), Shield(), Chicken(),
-        sprites::Dot(Tone::Gold), sprites::Dot(Tone::White), sprites::JoystickBase(), sprites::JoystickKnob(), sprites::Glow(),
-        sprites::Spark(), sprites::HitBurst(), sprites::SmokePuff(), sprites::Ring(), sprites::Confetti(), sprites::Disc(),
-        sprites::Shadow(), sprites::SquareHole()}) {
+  for (const SpritePtr& sprite : {Speaker(false),
+                                  Music(true),
+                                  Vibration(true),
+                                  Vibration(false),
+                                  Gear(),
+                                  Plus(),
+                                  Close(),
+                                  Tick(),
+                                  Arrow(),
+                                  Video(),
+                                  Spinner(),
+                                  Coin(),
+                                  Star(),
+                                  EmptyStar(),
+                                  RankStar(1),
+                                  RankStar(2),
+                                  RankStar(3),
+                                  RankStar(4),
+                                  Lock(),
+                                  Hand(),
+                                  Stone(),
+                                  icons::Clock(),
+                                  Gift(),
+                                  Heart(),
+                                  Skull(),
+                                  QuestionBox(),
+                                  Attack(),
+                                  Gloves(),
+                                  Sword(),
+                                  Shield(),
+                                  Chicken(),
+                                  sprites::Dot(Tone::Gold),
+                                  sprites::Dot(Tone::White),
+                                  sprites::JoystickBase(),
+                                  sprites::JoystickKnob(),
+                                  sprites::Glow(),
+                                  sprites::Spark(),
+                                  sprites::HitBurst(),
+                                  sprites::SmokePuff(),
+                                  sprites::Ring(),
+                                  sprites::Confetti(),
+                                  sprites::Disc(),
+                                  sprites::Shadow(),
+                                  sprites::SquareHole()}) {
     grid.Icon("Icon", sprite, 92);
   }
   const kit::Bar bar = kit::ProgressBar(area, "Bar", Tone::Go, {620, 76});
@@ -53,7 +93,10 @@ void BuildSampler(Builder root, Sampler& popup) {
   const Builder cards = tray.Image("Well", sprites::Well()).Size(990, 250).Top(34).Row("Cards", 20);
   kit::Badge(kit::PreviewCard(cards, "Plain", 220).root, "New", "NEW").Top(-8).Left(-8);
   kit::PreviewCard(cards, "Rare", 220).rare.Active(true);
-  cards.Image("Rank", sprites::Card(Tone::Violet)).Size(220).Image("Frame", {sprites::CardFrame(), theme::kGold}).Fill(-12);
+  cards.Image("Rank", sprites::Card(Tone::Violet))
+      .Size(220)
+      .Image("Frame", {sprites::CardFrame(), theme::kGold})
+      .Fill(-12);
   const Builder locked = kit::PreviewCard(cards, "Locked", 220).root;
   locked.Image("Dim", {sprites::CardShape(), theme::kDim.WithAlpha(0.6f)}).Fill().Icon("Lock", Lock(), 90);
   locked.Text("When", theme::kCaption, "Unlock level 12").FillX(10, 10).Height(50).Bottom(14);
@@ -89,7 +132,8 @@ TEST_F(KitTest, ControlsStayInTheSafeAreaAndOffTheBannerOnAnyScreen) {
     free = Rect::FromCorners(free.Min() + Vec2(0, 150 * canvas->Get<Canvas>()->ScaleFactor()), free.Max());
     for (const Ref<Button>& button : canvas->GetAllInChildren<Button>()) {
       const Rect rect = button->rectTransform().ScreenRect();
-      EXPECT_TRUE(free.Contains(rect.Min()) && free.Contains(rect.Max())) << button->object().Name() << " at " << width;
+      EXPECT_TRUE(free.Contains(rect.Min()) && free.Contains(rect.Max()))
+          << button->object().Name() << " at " << width;
     }
     DrawPicture(fmt::format("kit-{}x{}", width, height));
   }

@@ -26,10 +26,15 @@ public:
 void BuildGreetings(Builder root, Greetings& popup) {
   const Builder panel = kit::Dialog(root, popup, "HELLO", {940, 1500});
   const Builder column = panel.Column("Lines", 0).Size(820, 520).Top(110);
-  for (const char* text : {"Mishmash <color=#FFD23F>heroes</color>", "Nguyễn Minh Đức", "สวัสดีผู้เล่นที่รัก", "你好，英雄"}) {
+  for (const char* text :
+       {"Mishmash <color=#FFD23F>heroes</color>", "Nguyễn Minh Đức", "สวัสดีผู้เล่นที่รัก", "你好，英雄"}) {
     popup.labels.push_back(column.Text("Line", theme::kHeading, text).Size(820, 130));
   }
-  panel.Text("Hint", theme::kParagraph.Colored(theme::kMuted), "Merge three items into a hero, then take it into a duel.").Size(760, 200).Bottom(260);
+  panel
+      .Text("Hint", theme::kParagraph.Colored(theme::kMuted),
+            "Merge three items into a hero, then take it into a duel.")
+      .Size(760, 200)
+      .Bottom(260);
   kit::TextButton(panel, "Ok", "OK").Bottom(60);
   kit::CloseButton(panel);
 }
@@ -77,7 +82,9 @@ TEST_F(PopupPictureTest, StacksOutlinedTextAndAClippedListOfLivePreviews) {
   RegisterAll();
   kit::AddPopup(BuildGreetings);
   kit::AddPopup(BuildGallery);
-  Instantiate({"Scene", [](Builder scene) { kit::Backdrop(kit::Interface(scene, kit::Over::Nothing), theme::kMenuSky); }});
+  Instantiate({"Scene", [](Builder scene) {
+                 kit::Backdrop(kit::Interface(scene, kit::Over::Nothing), theme::kMenuSky);
+               }});
   Greetings::Show();
   RunSeconds(0.4f);
   const Texture one = DrawPicture("one-popup");

@@ -20,7 +20,9 @@ class ServicePopupLooksTest : public EngineTest {
 protected:
   ServicePopupLooksTest() {
     RegisterAll();
-    Instantiate({"Scene", [](Builder scene) { kit::Backdrop(kit::Interface(scene, kit::Over::Nothing), theme::kMenuSky); }});
+    Instantiate({"Scene", [](Builder scene) {
+                   kit::Backdrop(kit::Interface(scene, kit::Over::Nothing), theme::kMenuSky);
+                 }});
   }
 
   /// The handlers that a tap could reach once the animations have settled.

@@ -1,11 +1,11 @@
 #include "content/kit/Buttons.h"
 
 #include "content/kit/Widgets.h"
-#include "services/LoadingAds.h"
 #include "content/theme/Icons.h"
 #include "content/theme/Sprites.h"
 #include "framework/ui/SwapSprite.h"
 #include "framework/ui/UIButton.h"
+#include "services/LoadingAds.h"
 
 namespace content::kit {
 namespace {
@@ -25,7 +25,9 @@ float Lift(float height) {
 }
 
 void AddLabel(Builder button, std::string text, float height, float left) {
-  button.Text("Label", theme::kButtonText.Sized(0.46f * height), std::move(text)).FillX(left, 0.2f * height).FillY(2 * Lift(height));
+  button.Text("Label", theme::kButtonText.Sized(0.46f * height), std::move(text))
+      .FillX(left, 0.2f * height)
+      .FillY(2 * Lift(height));
 }
 
 Builder PlaceBeforeLabel(Builder icon, float height) {
@@ -54,7 +56,8 @@ Builder TextButton(Builder parent, std::string name, std::string text, Tone tone
   return button;
 }
 
-Builder IconTextButton(Builder parent, std::string name, SpritePtr icon, std::string text, Tone tone, Vec2 size) {
+Builder IconTextButton(Builder parent, std::string name, SpritePtr icon, std::string text, Tone tone,
+                       Vec2 size) {
   const Builder button = parent.Button<UIButton>(std::move(name), Face(tone, size.y)).Size(size.x, size.y);
   PlaceBeforeLabel(button.Image("Icon", std::move(icon)), size.y);
   AddLabel(button, std::move(text), size.y, 0.88f * size.y);

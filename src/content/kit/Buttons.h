@@ -14,13 +14,16 @@ using theme::Tone;
 
 constexpr Vec2 kButtonSize{480, 164};
 
-Builder TextButton(Builder parent, std::string name, std::string text, Tone tone = Tone::Go, Vec2 size = kButtonSize);
+Builder TextButton(Builder parent, std::string name, std::string text, Tone tone = Tone::Go,
+                   Vec2 size = kButtonSize);
 
 /// With an icon to the left of its text: a coin before a price, say.
-Builder IconTextButton(Builder parent, std::string name, SpritePtr icon, std::string text, Tone tone, Vec2 size = kButtonSize);
+Builder IconTextButton(Builder parent, std::string name, SpritePtr icon, std::string text, Tone tone,
+                       Vec2 size = kButtonSize);
 
 /// The offer of a rewarded video.
-Builder VideoButton(Builder parent, std::string name, std::string text, Tone tone = Tone::Video, Vec2 size = {600, kButtonSize.y});
+Builder VideoButton(Builder parent, std::string name, std::string text, Tone tone = Tone::Video,
+                    Vec2 size = {600, kButtonSize.y});
 
 /// Bare words, for the quiet choice: "No thanks".
 Builder LinkButton(Builder parent, std::string name, std::string text);
@@ -28,7 +31,8 @@ Builder LinkButton(Builder parent, std::string name, std::string text);
 /// The label of any of the buttons above, or of a ribbon or badge.
 Builder LabelOf(Builder piece);
 
-Builder IconButton(Builder parent, std::string name, SpritePtr icon, Tone tone = Tone::Video, float size = 124);
+Builder IconButton(Builder parent, std::string name, SpritePtr icon, Tone tone = Tone::Video,
+                   float size = 124);
 Builder RoundButton(Builder parent, std::string name, SpritePtr icon, Tone tone, float size);
 
 /// A red cross, already placed on the top right corner of `panel`.

@@ -29,7 +29,8 @@ Builder Overlay(Builder root, BasePopup& popup, PopupType type) {
 }
 
 Builder Stage(Builder root, BasePopup& popup) {
-  const Builder stage = Overlay(root, popup, PopupType::POPUP).Group("Stage").Size(kStageSize.x, kStageSize.y);
+  const Builder stage =
+      Overlay(root, popup, PopupType::POPUP).Group("Stage").Size(kStageSize.x, kStageSize.y);
   Animate(popup, stage);
   return stage;
 }
@@ -37,7 +38,8 @@ Builder Stage(Builder root, BasePopup& popup) {
 Builder Dialog(Builder root, BasePopup& popup, std::string title, Vec2 size, Tone tone) {
   const Builder panel = Stage(root, popup).Panel("Panel", sprites::Panel()).Size(size.x, size.y);
   if (!title.empty()) {
-    TitleRibbon(panel.Move(0, -40), std::move(title), tone, std::min(size.x - 60, 780.f), 0.8f).At(anchor::kTop, 0, -5);
+    TitleRibbon(panel.Move(0, -40), std::move(title), tone, std::min(size.x - 60, 780.f), 0.8f)
+        .At(anchor::kTop, 0, -5);
   }
   return panel;
 }

@@ -45,8 +45,8 @@ Builder Overlay(Builder root, BasePopup& popup, PopupType type = PopupType::PANE
 /// safe area, for result and reward screens that lay themselves out.
 Builder Stage(Builder root, BasePopup& popup);
 
-/// A `Stage` with one panel in its middle, which is answered. A title sits on a ribbon across the top edge and
-/// covers the panel's first 110; an empty one gives no ribbon. At most 940 x 1500.
+/// A `Stage` with one panel in its middle, which is answered. A title sits on a ribbon across the top edge
+/// and covers the panel's first 110; an empty one gives no ribbon. At most 940 x 1500.
 Builder Dialog(Builder root, BasePopup& popup, std::string title, Vec2 size, Tone tone = Tone::Video);
 
 /// Makes `body` spring open and shut with the popup, and the whole popup fade. `Stage` does this itself.

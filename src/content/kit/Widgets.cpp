@@ -19,8 +19,10 @@ ImageStyle AtHeight(SpritePtr pill, float height) {
 
 Builder TitleRibbon(Builder parent, std::string text, Tone tone, float width, float scale) {
   const SpritePtr sprite = sprites::Ribbon(tone);
-  const Builder ribbon = parent.Image("Ribbon", {sprite, kWhite, scale}).Size(width, sprite->Size().y * scale);
-  const TextStyle style = theme::kTitle.Sized(116 * scale).Colored(tone == Tone::Danger ? theme::kGold : kWhite);
+  const Builder ribbon =
+      parent.Image("Ribbon", {sprite, kWhite, scale}).Size(width, sprite->Size().y * scale);
+  const TextStyle style =
+      theme::kTitle.Sized(116 * scale).Colored(tone == Tone::Danger ? theme::kGold : kWhite);
   ribbon.Text("Label", style, std::move(text)).FillX(112 * scale, 112 * scale).FillY(60 * scale, 10 * scale);
   return ribbon;
 }
@@ -75,10 +77,12 @@ Builder TappingHand(Builder parent, float size) {
 }
 
 Builder Spotlight(Builder parent, Color shade) {
-  const Builder hole = parent.Image("Hole", {sprites::RoundHole(), shade}).Size(kSpotlightSize / sprites::kHoleShare);
+  const Builder hole =
+      parent.Image("Hole", {sprites::RoundHole(), shade}).Size(kSpotlightSize / sprites::kHoleShare);
   // Four walls in a pinwheel round the hole, far enough to leave the screen at any scale in use.
   constexpr float kReach = 12000;
-  for (const Vec2& corner : {anchor::kTopLeft, anchor::kTopRight, anchor::kBottomRight, anchor::kBottomLeft}) {
+  for (const Vec2& corner :
+       {anchor::kTopLeft, anchor::kTopRight, anchor::kBottomRight, anchor::kBottomLeft}) {
     hole.Image("Wall", shade).Size(kReach).Pivot({corner.y == 0 ? 1 : 0, corner.x}).At(corner);
   }
   return hole;

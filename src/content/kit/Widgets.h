@@ -13,7 +13,8 @@ namespace content::kit {
 using theme::Tone;
 
 /// A title on a ribbon, 220 x `scale` high.
-Builder TitleRibbon(Builder parent, std::string text, Tone tone = Tone::Danger, float width = 980, float scale = 1);
+Builder TitleRibbon(Builder parent, std::string text, Tone tone = Tone::Danger, float width = 980,
+                    float scale = 1);
 
 /// The player's gold, which counts by itself. Already in the top right corner of `parent`.
 Builder GoldCounter(Builder parent);
@@ -43,7 +44,8 @@ inline Card PreviewCard(Builder parent, std::string name, float size) {
 }
 
 /// A word on a small pill: "NEW".
-Builder Badge(Builder parent, std::string name, std::string text, Tone tone = Tone::Danger, Vec2 size = {124, 56});
+Builder Badge(Builder parent, std::string name, std::string text, Tone tone = Tone::Danger,
+              Vec2 size = {124, 56});
 
 /// A turning wait mark.
 Builder Spinner(Builder parent, float size);

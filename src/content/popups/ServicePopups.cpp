@@ -15,7 +15,8 @@ using theme::Tone;
 void BuildToast(Builder root, PopupNotification& popup) {
   const Builder area = kit::Overlay(root, popup, PopupType::PANEL_SUPPORT);
   // Sorted apart, so that neither a later popup nor a lesson's darkness can hide it.
-  const Builder card = area.Image("Card", sprites::Card()).Size(900, 170).Centre(0, 330).Sorted(100, SortingLayer::Top);
+  const Builder card =
+      area.Image("Card", sprites::Card()).Size(900, 170).Centre(0, 330).Sorted(100, SortingLayer::Top);
   kit::Animate(popup, card);
   popup.txtContent = card.Text("Content", theme::kOnCard.Sized(64)).FillX(50, 50).FillY(22, 14);
 }

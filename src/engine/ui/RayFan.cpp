@@ -22,7 +22,8 @@ void RayFan::Draw(const Pen& pen) {
       tips[side] = pen.Vertex(tip, {}, kWhite.WithAlpha(rimAlpha));
       // Triangles have hard edges; a strip that fades outwards smooths each side of the ray.
       const Vec2 out = Vec2(-along.y, along.x) * (side == 0 ? -feather : feather);
-      pen.list.AddQuad(nullptr, hub, tips[side], pen.Vertex(tip + out, {}, kClear), pen.Vertex(rect.Centre() + out, {}, kClear));
+      pen.list.AddQuad(nullptr, hub, tips[side], pen.Vertex(tip + out, {}, kClear),
+                       pen.Vertex(rect.Centre() + out, {}, kClear));
     }
     pen.list.AddTriangles(nullptr, std::array{hub, tips[0], tips[1]}, std::array{0u, 1u, 2u});
   }
