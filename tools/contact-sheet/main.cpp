@@ -84,10 +84,10 @@ void AddPureHero(SceneObject& cell, Choice choice) {
   AddFigure(cell, {choice, choice, choice, choice}, Design(choice.heroId).skin);
 }
 
-void AddRandomMerge(SceneObject& cell, SkinType skin) {
+void AddRandomMerge(SceneObject& cell, int headId, SkinType skin) {
   std::array<Choice, 4> choices;
   for (Choice& choice : choices) {
-    choice.heroId = Random::Range(1, kHeroCount);
+    choice.heroId = &choice == &choices.front() ? headId : Random::Range(1, kHeroCount);
     choice.variant = 1 + Random::Range(0, VariantCount(choice.heroId, HeroPart::Head));
   }
   Transform& figure = AddFigure(cell, choices, skin);
@@ -96,11 +96,11 @@ void AddRandomMerge(SceneObject& cell, SkinType skin) {
   };
   using enum Bone;
   bend(Head, -20, 20);
-  bend(Hips, -25, 25);
+  bend(Hips, -18, 18);
   bend(UpperArmLeft, -85, 0);
   bend(UpperArmRight, 0, 85);
-  bend(ThighLeft, -15, 50);
-  bend(ThighRight, -50, 15);
+  bend(ThighLeft, 0, 50);
+  bend(ThighRight, -50, 0);
   for (const Bone bone : {ForearmLeft, ShinRight}) {
     bend(bone, -20, 65);
   }
@@ -120,8 +120,9 @@ void Fill(Sheet& sheet) {
   for (int heroId = 0; heroId < kHeroCount; ++heroId) {
     AddPureHero(sheet.NextCard(), {heroId, 1});
   }
-  for (std::size_t i = 0; i < 12; ++i) {
-    AddRandomMerge(sheet.NextCard(), kSkins[i % kSkins.size()].skin);
+  // Every head and every skin has its turn.
+  for (int i = 0; i < 12; ++i) {
+    AddRandomMerge(sheet.NextCard(), 1 + i * 4 % (kHeroCount - 1), kSkins[i % kSkins.size()].skin);
   }
   for (int heroId = 0; heroId < kHeroCount; ++heroId) {
     for (int variant = 2; variant <= VariantCount(heroId, HeroPart::Head); ++variant) {

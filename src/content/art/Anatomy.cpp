@@ -13,8 +13,7 @@ Piece Sprout(MeshBuilder& m, Finish finish, const Contour& shape, float halfDept
   return m.Puff(finish, shape, 0, halfDepth).About(Vec3(0)).Roll(heading).Move(root);
 }
 
-}  // namespace
-
+/// The eye at +x (`side` 1) or at -x (-1). The glints stay on the side of the light.
 void Eye(MeshBuilder& m, const EyeStyle& style, float side) {
   constexpr float kRim = 0.028f;
   const Vec2 at(style.at.x * side, style.at.y);
@@ -22,16 +21,18 @@ void Eye(MeshBuilder& m, const EyeStyle& style, float side) {
   const Vec2 belowLid(style.slant * side, -1);
   const auto print = [&](Finish finish, const Contour& shape) { m.Print(finish, Cut(shape, lid, belowLid)); };
 
-  const Contour rim = Oval(at + Vec2(0, 0.008f), style.size + kRim, 18);
+  const Contour rim = Oval(at + Vec2(0, 0.008f), style.size + kRim, 14);
   m.Print(kLine, Cut(rim, lid + Vec2(0, 2.2f * kRim), belowLid));
-  print(kGlint.Glowing(0.8f), Oval(at, style.size, 18));
-  const Vec2 gaze = at + style.size * Vec2(-0.16f * side, -0.06f) * glm::sign(style.at.x);
+  print(kGlint.Glowing(0.8f), Oval(at, style.size, 14));
+  const Vec2 gaze = at + style.size * Vec2(-0.16f * side, -0.06f) ;
   const Vec2 iris = style.size * style.pupil;
-  print(style.iris.Glowing(0.7f), Oval(gaze, iris, 14));
-  print(kLine, Oval(gaze, iris * 0.7f, 12));
+  print(style.iris.Glowing(0.7f), Oval(gaze, iris, 10));
+  print(kLine, Oval(gaze, iris * 0.7f, 10));
   print(kGlint, Circle(gaze + iris * Vec2(-0.36f, 0.36f), iris.x * 0.38f));
-  print(kGlint, Circle(gaze + iris * Vec2(0.38f, -0.42f), iris.x * 0.17f, 5));
+  print(kGlint, Circle(gaze + iris * Vec2(0.38f, -0.42f), iris.x * 0.17f, 6));
 }
+
+}  // namespace
 
 void Eyes(MeshBuilder& m, const EyeStyle& style) {
   Eye(m, style, 1);
@@ -150,7 +151,7 @@ Piece Leaf(MeshBuilder& m, Finish finish, Vec3 root, float heading, float length
 }
 
 Piece Spike(MeshBuilder& m, Finish finish, Vec3 root, float heading, float length, float halfWidth) {
-  const Contour half{{halfWidth * 0.14f, length}, {halfWidth * 0.7f, length * 0.52f}, {halfWidth, 0}};
+  const Contour half{{0.012f, length}, {halfWidth * 0.66f, length * 0.52f}, {halfWidth, 0}};
   return Sprout(m, finish, Symmetric(half), std::min(halfWidth, 0.075f), root, heading);
 }
 

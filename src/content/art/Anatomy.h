@@ -25,8 +25,6 @@ struct EyeStyle {
   float pupil = 0.66f;  ///< The iris's share of the eye.
 };
 
-/// The eye at +x (`side` 1) or at -x (-1). The glints stay on the side of the light.
-void Eye(MeshBuilder& m, const EyeStyle& style, float side);
 void Eyes(MeshBuilder& m, const EyeStyle& style);
 /// An open smile that hangs from `top`, with a tongue and a row of teeth.
 void Grin(MeshBuilder& m, Vec2 top, float halfWidth, float depth, bool teeth = true);

@@ -69,9 +69,8 @@ std::vector<Bone> Attach(Piece piece, HeroPart part) {
   }
 }
 
-std::shared_ptr<Mesh> MakePart(int heroId, HeroPart part, int variant) {
+std::shared_ptr<Mesh> MakePart(MeshBuilder& m, int heroId, HeroPart part, int variant) {
   const auto model = VariantsOf(heroId, part).at(variant - 1);
-  MeshBuilder m;
   const std::vector<Bone> bones = Attach(m.Group([&] { model(m); }), part);
   auto mesh = m.Build();
   for (const Bone bone : bones) {
@@ -85,8 +84,7 @@ std::shared_ptr<Mesh> MakePart(int heroId, HeroPart part, int variant) {
   return mesh;
 }
 
-std::shared_ptr<Mesh> MakeBust(int heroId) {
-  MeshBuilder m;
+std::shared_ptr<Mesh> MakeBust(MeshBuilder& m, int heroId) {
   m.Group([&] { Design(heroId).heads.front()(m); }).Move({0, 0.84f, 0});
   m.Lathe(0xf1f3ff, Vec3(0), {{0.5f, 0}, {0.52f, 0.13f}, {0.44f, 0.19f}, {0.16f, 0.23f}, {0.14f, 0.4f}})
       .Dip(paint::kSkin, {0, 0.09f, 0}, anatomy::kDown);
@@ -108,12 +106,12 @@ int VariantCount(int heroId, HeroPart part) {
 
 std::shared_ptr<const Mesh> PartMesh(int heroId, HeroPart part, int variant) {
   static MeshCache<std::tuple<int, HeroPart, int>> cache;
-  return cache.Get({heroId, part, variant}, [&] { return MakePart(heroId, part, variant); });
+  return cache.Get({heroId, part, variant}, [=](MeshBuilder& m) { return MakePart(m, heroId, part, variant); });
 }
 
 std::shared_ptr<const Mesh> BustMesh(int heroId) {
   static MeshCache<int> cache;
-  return cache.Get(heroId, [&] { return MakeBust(heroId); });
+  return cache.Get(heroId, [=](MeshBuilder& m) { return MakeBust(m, heroId); });
 }
 
 std::shared_ptr<const Material> SkinMaterial(SkinType skin) {

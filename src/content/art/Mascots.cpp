@@ -22,7 +22,7 @@ void Robot(MeshBuilder& m) {
   m.Print(kGlint, Circle({0, -0.28f}, 0.075f, 10));
   m.Group([&] {
      m.Box(kOrange, Vec3(0), {0.76f, 0.56f, 0.48f}, 0.34f);
-     m.Box(kLine.Glowing(0.3f), {0, -0.02f, -0.42f}, {0.58f, 0.39f, 0.14f}, 0.14f);
+     m.Box(kScreen, {0, -0.02f, -0.42f}, {0.58f, 0.39f, 0.14f}, 0.14f);
      m.Print(kNeon, Oval({-0.25f, 0.08f}, {0.12f, 0.16f}, 16));
      m.Print(kGlint, Circle({-0.28f, 0.13f}, 0.05f));
      m.Stroke(kNeon, {{0.13f, 0.04f}, {0.25f, 0.13f}, {0.37f, 0.04f}}, 0.07f);
@@ -82,9 +82,9 @@ void Sage(MeshBuilder& m) {
      m.Ball(kCloud, {0.16f, -0.68f, -0.4f}, 0.23f).Mirror();
      m.Ball(kCloud, {0, -0.43f, -0.42f}, {0.3f, 0.27f, 0.24f});
      Grin(m, {0, -0.27f}, 0.15f, 0.18f, false);
-     Leaf(m, kCloud, {0.01f, -0.2f, -0.66f}, -96, 0.36f, 0.08f).Mirror();
-     Leaf(m, kCloud, {0.1f, 0.29f, -0.46f}, -100, 0.46f, 0.085f).Mirror();
-     m.Ball(0xffa98f, {0, -0.08f, -0.56f}, 0.11f);
+     Leaf(m, kCloud.Outlined(0.4f), {0.01f, -0.2f, -0.66f}, -96, 0.36f, 0.08f).Mirror();
+     Leaf(m, kCloud.Outlined(0.4f), {0.1f, 0.31f, -0.46f}, -100, 0.46f, 0.085f).Mirror();
+     m.Ball(Finish(0xffa98f).Outlined(0), {0, -0.08f, -0.56f}, 0.11f);
      m.Hoop(kCandle, {0, 0.8f, 0}, 0.36f, 0.05f).Turn({-20, 0, -6});
    }).Move({0, 0.52f, -0.05f});
 }
@@ -130,12 +130,11 @@ void Fleer(MeshBuilder& m) {
               .lid = 0.2f,
               .slant = -0.5f,
               .pupil = 0.36f});
-     m.Print(kLine,
-             Smooth({{-0.26f, -0.46f}, {-0.2f, -0.16f}, {0.2f, -0.16f}, {0.26f, -0.46f}, {0, -0.43f}}));
+     m.Print(kLine, Rounded({0, -0.31f}, {0.23f, 0.14f}, 0.12f, 3));
      m.Print(kPink, Oval({0, -0.375f}, {0.12f, 0.05f}));
      m.Print(kGlint, Rounded({0, -0.215f}, {0.1f, 0.035f}, 0.02f));
      m.Group([&] {
-        m.Box(kPeach, Vec3(0), {0.19f, 0.06f, 0.03f}, 0.03f).Roll(35).Repeat(2, {0, 0, -0.02f}, {0, 0, 90});
+        m.Box(kPeach.Outlined(0.3f), Vec3(0), {0.19f, 0.06f, 0.03f}, 0.03f).Roll(35).Repeat(2, {0, 0, -0.02f}, {0, 0, 90});
       }).Move({0.3f, 0.48f, -0.3f});
      Leaf(m, kPurple, {-0.05f, 0.5f, 0}, 20, 0.36f, 0.08f).Repeat(3, {-0.04f, 0, 0}, {0, 0, 24});
      Leaf(m, kNeon, {0.62f, 0.42f, -0.2f}, -42, 0.28f, 0.085f).About(Vec3(0)).Repeat(2, Vec3(0), {0, 0, -24});
@@ -151,10 +150,8 @@ void Fleer(MeshBuilder& m) {
 
 std::shared_ptr<const engine::Mesh> MascotMesh(Mascot mascot) {
   static MeshCache<Mascot> cache;
-  return cache.Get(mascot, [mascot] {
+  return cache.Get(mascot, [mascot](MeshBuilder& m) {
     constexpr std::array kModels{Robot, Sage, Fleer};
-    // A mascot is shown large and alone.
-    MeshBuilder m(1.5f);
     kModels.at(std::size_t(mascot))(m);
     return m.Build();
   });

@@ -11,6 +11,7 @@ inline constexpr Finish kSkinDark = Finish(0xb4aac4).Tinted();
 inline constexpr Finish kSkinPale = Finish(0xffffff).Tinted(0.5f);
 
 inline constexpr Finish kLine = Finish(0x241b4d).Glowing();
+inline constexpr Finish kScreen = kLine.Glowing(0.3f).Outlined(0);
 inline constexpr Finish kGlint = Finish(0xffffff).Glowing();
 inline constexpr Finish kSnow = Finish(0xffffff).Glowing(0.35f);
 inline constexpr Finish kCream = Finish(0xfff0c8).Glowing(0.4f);

@@ -25,7 +25,7 @@ void Sword(MeshBuilder& m) {
   m.Ball(kGold, {0, -0.33f, 0}, 0.13f);
   m.Tube(kGold, {{-0.4f, 0.42f, 0, 0.1f}, {0, 0.31f, 0, 0.1f}, {0.4f, 0.42f, 0, 0.1f}});
   m.Puff(kGold, Oval({0, 0.35f}, {0.2f, 0.23f}, 4), -0.06f, 0.1f);
-  m.Ball(kNeon, {0, 0.35f, -0.15f}, {0.085f, 0.1f, 0.05f});
+  m.Ball(kNeon.Outlined(0), {0, 0.35f, -0.15f}, {0.085f, 0.1f, 0.05f});
 }
 
 void Shield(MeshBuilder& m) {
@@ -55,7 +55,7 @@ void Chicken(MeshBuilder& m) {
   m.Group([&] {
      m.Ball(kRubber, Vec3(0), {0.3f, 0.29f, 0.26f});
      Eyes(m, {.at = {0.135f, 0.09f}, .size = {0.1f, 0.11f}, .iris = kLine, .pupil = 0.42f});
-     m.Ball(kRed, {0, -0.13f, -0.24f}, {0.135f, 0.16f, 0.1f});
+     m.Ball(kRed.Outlined(0.3f), {0, -0.13f, -0.24f}, {0.135f, 0.16f, 0.1f});
      m.Print(kLine, Oval({0, -0.13f}, {0.08f, 0.105f}));
      Leaf(m, kRed, {0, 0.22f, 0}, 38, 0.25f, 0.075f).Repeat(3, Vec3(0), {0, 0, -38});
    }).Move({0, 1.3f, 0});
@@ -65,9 +65,8 @@ void Chicken(MeshBuilder& m) {
 
 std::shared_ptr<const engine::Mesh> WeaponMesh(WeaponType weapon) {
   static MeshCache<WeaponType> cache;
-  return cache.Get(weapon, [weapon] {
+  return cache.Get(weapon, [weapon](MeshBuilder& m) {
     constexpr std::array kModels{Glove, Sword, Shield, Chicken};
-    MeshBuilder m(1.3f);
     kModels.at(std::size_t(weapon))(m);
     return m.Build();
   });

@@ -112,6 +112,10 @@ void MeshRenderer::Draw(const View& view, Pass& pass) const {
   for (const Mat4& pose : poses) {
     placements.emplace_back(view.FromWorld() * pose);
   }
+  const float unitPixels = view.PixelsAt(glm::length(placements.front().axes[1]), placements.front().origin.z);
+  const bool isCloseUp = mesh->closeUp && unitPixels > mesh->closeUpFrom;
+  const Mesh& shown = isCloseUp ? mesh->closeUp() : *mesh;
+  const MeshShape& shownShape = isCloseUp ? Use<Stage>().ShapeOf(shown) : *shape;
   const Material& look = Look();
   DrawState state = FlatState();
   const bool glossy = look.shading == Shading::Glossy && !look.texture;
@@ -125,12 +129,12 @@ void MeshRenderer::Draw(const View& view, Pass& pass) const {
     state.program = Program::Glossy;
   }
 
-  const std::size_t count = mesh->vertices.size();
+  const std::size_t count = shown.vertices.size();
   const std::uint32_t base = pass.VertexCount();
   PassVertex* const surface = pass.AddVertices(outlined ? 2 * count : count).data();
   PassVertex* const shell = surface + count;
   for (std::size_t i = 0; i < count; ++i) {
-    const MeshVertex& vertex = mesh->vertices[i];
+    const MeshVertex& vertex = shown.vertices[i];
     const Placement& first = placements[skinned ? vertex.bones[0] : 0];
     Vec3 position = first.axes * vertex.position + first.origin;
     glm::mat3 normals = first.normals;
@@ -148,16 +152,16 @@ void MeshRenderer::Draw(const View& view, Pass& pass) const {
     surface[i] = {view.Project(position), glossy ? Vec4(normal, vertex.glow) : Vec4(vertex.uv, 0, 0),
                   Blendable({rgb.x, rgb.y, rgb.z, vertex.color.a * color.a * look.tint.a})};
     if (outlined) {
-      const MeshShape::Swell& swell = shape->swells[i];
+      const MeshShape::Swell& swell = shownShape.swells[i];
       const float width = swell.amount * look.outline * view.OutlineAt(position.z);
       shell[i] = {view.Project(position + Unit(normals * swell.direction) * width), Vec4(0), ink};
     }
   }
 
-  AddVisible(*mesh, *shape, placements, look.doubleSided ? Faces::Both : Faces::Front, base, surface,
+  AddVisible(shown, shownShape, placements, look.doubleSided ? Faces::Both : Faces::Front, base, surface,
              pass.Triangles(state));
   if (outlined) {
-    AddVisible(*mesh, *shape, placements, Faces::Back, base + count, shell, pass.Triangles({.opaque = true}));
+    AddVisible(shown, shownShape, placements, Faces::Back, base + count, shell, pass.Triangles({.opaque = true}));
   }
 }
 

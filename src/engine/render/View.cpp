@@ -35,15 +35,20 @@ BoundingSphere BoundingSphere::Transformed(const Mat4& matrix) const {
   return {matrix * Vec4(centre, 1), radius * std::sqrt(stretch)};
 }
 
-View::View(const Camera& camera, float outlineFraction)
+View::View(const Camera& camera, float outlineFraction, int pixelHeight)
     : fromWorld(camera.ViewMatrix()),
       orthographic(camera.orthographic),
       nearClip(camera.nearClip),
-      farClip(camera.farClip) {
+      farClip(camera.farClip),
+ pixelHeight(static_cast<float>(pixelHeight)) {
   const Mat4 projection = camera.ProjectionMatrix();
   scale = {projection[0][0], projection[1][1], projection[2][2]};
   zOffset = projection[3][2];
   outline = outlineFraction * 2 / scale.y;
+}
+
+float View::PixelsAt(float length, float z) const {
+  return length * scale.y / 2 / Divisor(std::max(z, nearClip)) * pixelHeight;
 }
 
 bool View::Sees(const BoundingSphere& world) const {

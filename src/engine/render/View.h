@@ -19,7 +19,7 @@ struct BoundingSphere {
 class View {
 public:
   /// `outlineFraction` is the width of an outline as a fraction of the picture's height.
-  View(const Camera& camera, float outlineFraction);
+  View(const Camera& camera, float outlineFraction, int pixelHeight);
 
   const Mat4& FromWorld() const { return fromWorld; }
   Vec3 ToView(Vec3 world) const { return fromWorld * Vec4(world, 1); }
@@ -35,6 +35,8 @@ public:
   Vec3 SightAt(Vec3 p) const { return orthographic ? Vec3(0, 0, 1) : p; }
 
   bool Sees(const BoundingSphere& world) const;
+  /// How many pixels a length covers at a distance.
+  float PixelsAt(float length, float z) const;
 
 private:
   float Divisor(float z) const { return orthographic ? 1 : z; }
@@ -46,6 +48,7 @@ private:
   Vec3 scale;
   float zOffset;
   float outline;
+  float pixelHeight;
 };
 
 }  // namespace engine

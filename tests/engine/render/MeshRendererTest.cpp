@@ -36,6 +36,21 @@ TEST_F(MeshRendererTest, FlatScalesDrawAFlatThingOrNothing) {
   EXPECT_THAT(DrawPicture().Pixels(), testing::Each(Pixel::From(kWhite)));
 }
 
+TEST_F(MeshRendererTest, TheCloseUpTakesOverWhereTheMeshIsShownLarge) {
+  const auto fine = Cube();
+  for (MeshVertex& vertex : fine->vertices) {
+    vertex.color = kGreen;
+  }
+  const auto coarse = Cube();
+  coarse->closeUp = [fine]() -> const Mesh& { return *fine; };
+  coarse->closeUpFrom = 30;
+  MeshRenderer& cube = MakeCube(kWhite);
+  cube.mesh = coarse;
+  EXPECT_THAT(Seen(DrawPicture(), 0, 0), LooksLike(kWhite));
+  cube.transform().SetLocalScale(2);
+  EXPECT_THAT(Seen(DrawPicture(), 0, 0), LooksLike(kGreen));
+}
+
 TEST_F(MeshRendererTest, TheTintSparesTrims) {
   const auto mesh = Cube();
   MeshRenderer& cube = MakeCube(kRed);

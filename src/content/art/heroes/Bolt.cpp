@@ -23,7 +23,7 @@ void Grille(MeshBuilder& m, float y) {
 
 void VisorHead(MeshBuilder& m) {
   m.Box(kSkin, {0, -0.03f, 0}, {0.62f, 0.52f, 0.46f}, 0.24f);
-  m.Box(kLine.Glowing(0.3f), {0, 0.08f, -0.42f}, {0.49f, 0.25f, 0.1f}, 0.1f);
+  m.Box(kScreen, {0, 0.08f, -0.42f}, {0.49f, 0.25f, 0.1f}, 0.1f);
   for (const float x : {-0.23f, 0.23f}) {
     m.Print(kNeon, Cut(Oval({x, 0.08f}, {0.14f, 0.18f}, 16), {x, 0.22f}, {x, -0.9f}));
     m.Print(kGlint, Circle({x - 0.04f, 0.1f}, 0.05f));
@@ -37,8 +37,8 @@ void VisorHead(MeshBuilder& m) {
 
 void BulbHead(MeshBuilder& m) {
   m.Ball(kSkin, {0, -0.02f, 0}, {0.64f, 0.56f, 0.52f}).Dip(kSteel, {0, -0.2f, 0}, kDown);
-  m.Print(kSteel, Circle({0, 0.14f}, 0.32f, 14));
-  Eye(m, {.at = {0, 0.14f}, .size = {0.23f, 0.22f}, .iris = kNeon, .pupil = 0.72f}, 1);
+  m.Ball(kScreen, {0, 0.11f, -0.36f}, {0.52f, 0.27f, 0.24f});
+  m.Stroke(kNeon, {{0.1f, 0.04f}, {0.14f, 0.15f}, {0.22f, 0.19f}, {0.3f, 0.15f}, {0.34f, 0.04f}}, 0.075f).Mirror();
   Grille(m, -0.34f);
   EarBolts(m, 0.65f);
   m.Drum(kSteel, {0, 0.57f, 0}, 0.13f, 0.08f);
@@ -48,7 +48,7 @@ void BulbHead(MeshBuilder& m) {
 
 void GoggleHead(MeshBuilder& m) {
   m.Box(kSkin, {0, -0.04f, 0}, {0.58f, 0.5f, 0.44f}, 0.18f).Dip(kSteel, {0, -0.19f, 0}, kDown);
-  m.Ball(kGold, {0.27f, 0.13f, -0.43f}, {0.27f, 0.27f, 0.1f}).Mirror();
+  m.Ball(kGold.Outlined(0.4f), {0.27f, 0.13f, -0.43f}, {0.27f, 0.27f, 0.1f}).Mirror();
   Eyes(m, {.at = {0.27f, 0.13f}, .size = {0.17f, 0.17f}, .iris = kNeon});
   Grille(m, -0.35f);
   EarBolts(m, 0.62f);

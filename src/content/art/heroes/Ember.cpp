@@ -47,7 +47,7 @@ void Head(MeshBuilder& m) {
   });
   m.Tube(kGold, {{0.33f, 0.38f, -0.05f, 0.13f}, {0.58f, 0.64f, 0, 0.1f}, {0.52f, 1.02f, 0.08f, 0.02f}})
       .Mirror();
-  Wing(m, {0.5f, -0.04f, 0.05f}, 0.46f).Mirror();
+  Wing(m, {0.5f, 0.06f, 0.05f}, 0.42f).Mirror();
   Flame(m, {0, 0.38f, -0.24f}, 0.7f);
 }
 
@@ -66,14 +66,13 @@ void Body(MeshBuilder& m) {
 void FlameArm(MeshBuilder& m) {
   Arm(m, kSkin, 0.18f, 0.15f, 0.17f);
   Cuff(m, kGold, 0.7f, 0.21f, 0.06f);
-  Flame(m, {0.76f, 0, 0.06f}, 0.7f).Roll(-80);
-  Fist(m, kSkin, 0.85f);
+  Flame(m, {0.78f, 0, 0.02f}, 0.7f).Roll(-80);
+  Fist(m, kCandle.Glowing(0.6f).Outlined(0.4f), 0.75f);
 }
 
 void ClawLeg(MeshBuilder& m) {
   Leg(m, kSkin, 0.23f, 0.17f, 0.17f).Dip(kPurple, {0, -0.56f, 0}, kDown);
-  Spike(m, kGold, {0, -0.62f, -0.17f}, 0, 0.3f, 0.13f);
-  Flame(m, {0.12f, -0.86f, 0.08f}, 0.44f).Roll(-48);
+  Spike(m, kGold.Outlined(0), {0, -0.62f, -0.17f}, 0, 0.3f, 0.13f);
   Paw(m, kGold, 0.15f);
 }
 

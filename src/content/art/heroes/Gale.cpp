@@ -17,12 +17,11 @@ void Head(MeshBuilder& m) {
            .lid = 0.22f,
            .slant = 0.35f,
            .pupil = 0.82f});
-  m.Puff(kGold, Smooth(Symmetric({{0.11f, -0.06f}, {0.11f, -0.22f}, {0, -0.42f}, {0, -0.42f}})), -0.56f,
+  m.Puff(kGold.Outlined(0.4f), Smooth(Symmetric({{0.11f, -0.06f}, {0.11f, -0.22f}, {0, -0.42f}, {0, -0.42f}})), -0.56f,
          0.13f);
-  m.Tube(kNavy, {{0.03f, 0.14f, -0.53f, 0.04f}, {0.42f, 0.36f, -0.38f, 0.1f}, {0.84f, 0.8f, -0.15f, 0.025f}})
-      .Mirror();
-  Spike(m, kSkin, {0.4f, 0.3f, 0}, -18, 0.5f, 0.17f).Mirror();
-  Spike(m, kSnow, {0.52f, 0.3f, -0.1f}, -66, 0.42f, 0.11f).Mirror();
+  m.Print(kNavy, {{0, 0.06f}, {0.2f, 0.26f}, {0.42f, 0.38f}, {0.2f, 0.47f}, {0, 0.5f}, {-0.2f, 0.47f}, {-0.42f, 0.38f}, {-0.2f, 0.26f}});
+  const Contour tuft{{0.16f, 0.36f}, {0.38f, 0.68f}, {0.78f, 0.94f}, {0.7f, 0.66f}, {0.88f, 0.62f}, {0.72f, 0.4f}, {0.52f, 0.24f}};
+  m.Puff(kNavy, tuft, -0.16f, 0.16f).Dip(kSnow, {0.66f, 0.74f, 0}, {0.5f, 1, 0}).Mirror();
 }
 
 void Body(MeshBuilder& m) {

@@ -35,9 +35,7 @@ Piece Carve(MeshBuilder& m, const Contour& shape) {
 
 void Head(MeshBuilder& m) {
   m.Lathe(kSkin, Vec3(0),
-          {{0, -0.56f},
-           {0.4f, -0.55f},
-           {0.65f, -0.33f},
+          {{0, -0.58f}, {0.36f, -0.56f}, {0.64f, -0.35f},
            {0.72f, -0.03f},
            {0.63f, 0.27f},
            {0.36f, 0.46f},
@@ -46,9 +44,9 @@ void Head(MeshBuilder& m) {
       .Turn({0, 22.5f, 0})
       .Scale({1, 1, 0.76f});
   for (const float x : {-0.28f, 0.28f}) {
-    Carve(m, Smooth({{x - 0.24f, -0.08f}, {x * 1.15f, 0.34f}, {x + 0.24f, -0.08f}}));
-    m.Print(kRind, Oval({x * 0.92f, 0.04f}, {0.06f, 0.08f}, 8));
-    m.Print(kGlint, Circle({x * 0.92f - 0.02f, 0.07f}, 0.025f, 5));
+    Carve(m, Cut(Oval({x, -0.03f}, {0.19f, 0.28f}, 14), {x, -0.09f}, {0, 1}));
+    m.Print(kRind, Oval({x * 0.92f, 0.04f}, {0.07f, 0.1f}, 8));
+    m.Print(kGlint, Circle({x * 0.92f - 0.02f, 0.07f}, 0.03f, 6));
   }
   Carve(m, {{-0.48f, -0.13f},
             {-0.22f, -0.2f},
@@ -65,7 +63,7 @@ void Head(MeshBuilder& m) {
   Spike(m, kStraw, {0.5f, 0.36f, -0.1f}, -100, 0.38f, 0.06f).Repeat(3, Vec3(0), {0, 0, -22}).Mirror();
   m.Group([&] {
      m.Lathe(kStraw, Vec3(0),
-             {{0, -0.04f}, {0.82f, -0.02f}, {0.84f, 0.04f}, {0.42f, 0.1f}, {0.26f, 0.48f}, {0, 0.62f}})
+             {{0, -0.04f}, {0.82f, -0.02f}, {0.84f, 0.04f}, {0.42f, 0.1f}, {0.32f, 0.4f}, {0.19f, 0.56f}, {0, 0.6f}})
          .Scale({1, 1, 0.8f})
          .Dip(kDenim, {0, 0.11f, 0}, kUp)
          .Dip(kStraw, {0, 0.24f, 0}, kUp);

@@ -16,15 +16,15 @@ void Head(MeshBuilder& m) {
   const Contour beard{{0.2f, -0.26f}, {0.62f, -0.08f}, {0.6f, -0.48f}, {0.24f, -0.64f}, {0, -0.86f}};
   m.Puff(kSnow, Smooth(Symmetric(beard)), -0.36f, 0.22f);
   Grin(m, {0, -0.36f}, 0.12f, 0.14f, false);
-  Leaf(m, kSnow, {0.02f, -0.27f, -0.6f}, -98, 0.38f, 0.085f).Mirror();
-  Leaf(m, kSnow, {0.1f, 0.2f, -0.5f}, -97, 0.36f, 0.06f).Mirror();
-  m.Ball(0xff9d8a, {0, -0.17f, -0.56f}, {0.11f, 0.095f, 0.12f});
+  Leaf(m, kSnow.Outlined(0.45f), {0.02f, -0.27f, -0.6f}, -98, 0.38f, 0.085f).Mirror();
+  Leaf(m, kSnow.Outlined(0), {0.1f, 0.19f, -0.49f}, -83, 0.34f, 0.05f).Mirror();
+  m.Ball(Finish(0xff9d8a).Outlined(0), {0, -0.17f, -0.56f}, {0.11f, 0.095f, 0.12f});
   m.Group([&] {
      m.Lathe(kSkin, Vec3(0), {{0, -0.04f}, {0.8f, -0.05f}, {0.83f, 0.01f}, {0.42f, 0.1f}})
          .Scale({1, 1, 0.78f});
      m.Lathe(kSkin, Vec3(0), {{0.48f, 0.04f}, {0.33f, 0.34f}, {0.18f, 0.6f}})
          .Dip(kPurple, {0, 0.2f, 0}, kDown);
-     m.Tube(kSkin, {{0, 0.52f, 0, 0.2f}, {0.16f, 0.7f, 0, 0.11f}, {0.48f, 0.62f, 0, 0.035f}});
+     m.Tube(kSkin, {{0, 0.5f, 0, 0.21f}, {0.18f, 0.7f, 0, 0.115f}, {0.48f, 0.62f, 0, 0.035f}});
      m.Print(kCandle, Star({-0.05f, 0.38f}, 0.13f, 0.06f));
      m.Print(kGold, Rounded({0, 0.13f}, {0.09f, 0.07f}, 0.02f, 1));
      m.Puff(kCandle, Star({0.58f, 0.52f}, 0.16f, 0.08f), 0, 0.06f);
@@ -46,7 +46,7 @@ void Body(MeshBuilder& m) {
       .Dip(kPurple, {0, -0.04f, 0}, kDown)
       .Dip(kSkin, {0, -0.18f, 0}, kDown)
       .Dip(kGold, {0, -0.61f, 0}, kDown);
-  m.Ball(kGold, {0, -0.11f, -0.38f}, {0.13f, 0.13f, 0.05f});
+  m.Ball(kGold.Outlined(0), {0, -0.11f, -0.38f}, {0.13f, 0.13f, 0.05f});
   m.Print(kMagic, Circle({0, -0.11f}, 0.075f));
   for (const Vec2& at : {Vec2(-0.28f, -0.42f), Vec2(0.25f, -0.38f), Vec2(0.2f, 0.17f), Vec2(-0.2f, 0.2f)}) {
     m.Print(kCandle, Star(at, 0.1f, 0.045f));

@@ -11,9 +11,9 @@ using namespace anatomy;
 void Face(MeshBuilder& m, const EyeStyle& eyes) {
   Eyes(m, eyes);
   Cheeks(m, {0.43f, -0.22f});
-  m.Ball(0xe8641a, {0, -0.29f, -0.48f}, {0.13f, 0.1f, 0.14f});
+  m.Ball(Finish(0xf06f1e).Outlined(0), {0, -0.29f, -0.48f}, {0.135f, 0.12f, 0.14f});
   m.Print(kLine, Oval({0, -0.27f}, {0.09f, 0.07f}, 8));
-  m.Puff(kOrange, Smooth(Symmetric({{0.07f, -0.03f}, {0.27f, -0.2f}, {0.04f, -0.29f}})), -0.56f, 0.2f);
+  m.Puff(kOrange.Outlined(0.35f), Smooth(Symmetric({{0.07f, -0.03f}, {0.27f, -0.2f}, {0.04f, -0.29f}})), -0.56f, 0.2f);
   Spike(m, kSkin, {0.52f, -0.14f, 0}, -96, 0.25f, 0.11f)
       .Repeat(2, {-0.06f, -0.14f, 0.02f}, {0, 0, -20})
       .Mirror();
@@ -57,25 +57,25 @@ void TailFeathers(MeshBuilder& m, Finish finish) {
 void FluffyBody(MeshBuilder& m) {
   Torso(m, kSkin, 0.44f, 0.56f);
   m.Print(kSnow, Star({0, -0.16f}, 0.37f, 0.3f, 9));
-  Leaf(m, kRed, {0, 0.3f, -0.36f}, -90, 0.28f, 0.12f).Mirror();
-  m.Ball(kRed, {0, 0.3f, -0.42f}, 0.07f);
+  Leaf(m, kRed.Outlined(0.5f), {0, 0.24f, -0.38f}, -90, 0.28f, 0.12f).Mirror();
+  m.Ball(kRed.Outlined(0), {0, 0.24f, -0.43f}, 0.07f);
   TailFeathers(m, kSnow);
 }
 
 void EggBody(MeshBuilder& m) {
-  Torso(m, kSkin, 0.44f, 0.5f);
-  m.Lathe(kSnow, Vec3(0), {{0, -0.76f}, {0.3f, -0.7f}, {0.52f, -0.46f}, {0.56f, -0.16f}}).Scale({1, 1, 0.8f});
-  m.Print(kTeal, Circle({-0.2f, -0.36f}, 0.06f, 6));
-  m.Print(kTeal, Circle({0.16f, -0.46f}, 0.08f, 8));
-  Spike(m, kSnow, {0, -0.2f, -0.51f}, 0, 0.22f, 0.17f)
-      .About(Vec3(0))
-      .Repeat(10, Vec3(0), {0, 36, 0})
-      .Scale({1, 1, 0.8f});
+  Torso(m, kSkin, 0.44f, 0.56f).Dip(kSnow, {0, -0.12f, 0}, kDown);
+  for (const float x : {-0.36f, -0.12f, 0.12f, 0.36f}) {
+    m.Print(kSnow, {{x - 0.13f, -0.13f}, {x + 0.13f, -0.13f}, {x, 0.07f}});
+  }
+  m.Print(kTeal, Circle({-0.2f, -0.3f}, 0.06f, 6));
+  m.Print(kTeal, Circle({0.16f, -0.4f}, 0.08f));
+  m.Print(kPink, Circle({0.27f, -0.22f}, 0.045f, 6));
+  TailFeathers(m, kSkin);
 }
 
 void ChampionBody(MeshBuilder& m) {
   Torso(m, kSkin, 0.48f, 0.5f).Dip(kSnow, {0, -0.1f, 0}, kDown).Dip(kRed, {0, -0.27f, 0}, kDown);
-  m.Ball(kGold, {0, -0.18f, -0.36f}, {0.21f, 0.17f, 0.07f});
+  m.Ball(kGold.Outlined(0.4f), {0, -0.18f, -0.36f}, {0.21f, 0.17f, 0.07f});
   m.Print(kRed, Star({0, -0.18f}, 0.11f, 0.05f));
   TailFeathers(m, kRed);
 }

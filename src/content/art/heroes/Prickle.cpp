@@ -15,8 +15,9 @@ Piece Spine(MeshBuilder& m, Vec3 root, float heading) {
 }
 
 void Flower(MeshBuilder& m, Vec3 centre, float radius) {
-  Leaf(m, kPink.Glowing(0.3f), centre, 10, radius, radius * 0.42f).Repeat(5, Vec3(0), {0, 0, 72});
-  m.Ball(kGold, centre - Vec3(0, 0, 0.07f), {radius * 0.3f, radius * 0.3f, 0.06f});
+  const float outline = radius > 0.2f ? 1 : 0;
+  Leaf(m, kPink.Glowing(0.3f).Outlined(outline), centre, 10, radius, radius * 0.42f).Repeat(5, Vec3(0), {0, 0, 72});
+  m.Ball(kGold.Outlined(0), centre - Vec3(0, 0, 0.07f), {radius * 0.3f, radius * 0.3f, 0.06f});
 }
 
 /// Stands on y = 0.
@@ -42,11 +43,11 @@ void Head(MeshBuilder& m) {
   Eyes(m, {.at = {0.24f, 0.1f}, .size = {0.155f, 0.19f}, .iris = 0xd6479a, .pupil = 0.74f});
   Grin(m, {0, -0.19f}, 0.18f, 0.19f);
   Cheeks(m, {0.39f, -0.19f});
-  m.Tube(kSkin, {{-0.48f, 0.14f, 0, 0.12f}, {-0.76f, 0.22f, 0, 0.13f}, {-0.82f, 0.52f, 0, 0.13f}});
+  m.Tube(kSkin, {{-0.48f, 0.14f, 0, 0.12f}, {-0.73f, 0.24f, 0, 0.13f}, {-0.78f, 0.52f, 0, 0.13f}});
   Spine(m, {0.55f, -0.2f, 0}, -105).Mirror();
   Spine(m, {0.56f, 0.16f, 0}, -85);
-  Spine(m, {-0.83f, 0.6f, 0}, 12);
-  Spine(m, {-0.88f, 0.3f, 0}, 95);
+  Spine(m, {-0.79f, 0.6f, 0}, 12);
+  Spine(m, {-0.83f, 0.3f, 0}, 95);
   Spine(m, {-0.36f, 0.62f, 0}, 36);
   Spine(m, {-0.06f, 0.73f, 0}, 6);
   Flower(m, {0.38f, 0.68f, -0.3f}, 0.36f);

@@ -15,11 +15,11 @@ void Head(MeshBuilder& m) {
   m.Ball(kSkin, {0, 0.02f, 0}, {0.6f, 0.55f, 0.5f});
   Eyes(m, {.at = {0.25f, 0.13f}, .size = {0.16f, 0.18f}, .iris = 0xe2452f, .lid = 0.5f, .slant = 0.5f});
   m.Group([&] {
-    m.Ball(kMuzzle, {0, -0.3f, -0.32f}, {0.47f, 0.29f, 0.32f});
+    m.Ball(kMuzzle.Outlined(0.7f), {0, -0.3f, -0.32f}, {0.47f, 0.29f, 0.32f});
     m.Print(kLine, Oval({0.17f, -0.22f}, {0.06f, 0.075f}, 8)).Mirror();
-    m.Stroke(kLine, {{0.17f, -0.44f}, {0.28f, -0.41f}, {0.35f, -0.33f}}, 0.036f).Mirror();
+    Smile(m, {0, -0.35f}, 0.33f, 0.11f);
   });
-  m.Hoop(kGold, {0, -0.38f, -0.66f}, 0.115f, 0.036f).Turn({90, 0, 0});
+  m.Hoop(kGold.Outlined(0.5f), {0, -0.42f, -0.62f}, 0.19f, 0.042f).Turn({-72, 0, 0});
   m.Tube(kCream, {{0.42f, 0.3f, 0, 0.17f}, {0.82f, 0.44f, -0.04f, 0.14f}, {0.86f, 0.92f, -0.08f, 0.03f}})
       .Mirror();
   m.Group([&] {
@@ -31,10 +31,9 @@ void Head(MeshBuilder& m) {
 
 void Body(MeshBuilder& m) {
   Torso(m, kSkin, 0.58f, 0.42f).Dip(kGold, {0, -0.2f, 0}, kDown).Dip(kRed, {0, -0.3f, 0}, kDown);
-  m.Print(kMuzzle, Oval({0, 0.12f}, {0.33f, 0.28f}, 14));
   m.Stroke(kRed, {{-0.32f, 0.46f}, {0, 0.3f}, {0.32f, 0.46f}}, 0.09f);
-  m.Lathe(kGold, {0, 0, -0.44f}, {{0.17f, 0}, {0.13f, 0.06f}, {0.11f, 0.22f}, {0, 0.3f}});
-  m.Ball(kHoof, {0, -0.02f, -0.48f}, 0.05f);
+  m.Lathe(kGold.Outlined(0.6f), {0, -0.04f, -0.44f}, {{0.17f, 0}, {0.13f, 0.06f}, {0.11f, 0.22f}, {0, 0.3f}});
+  m.Ball(kHoof, {0, -0.06f, -0.48f}, 0.05f);
   m.Tube(kSkin, {{-0.2f, -0.4f, 0.25f, 0.05f}, {-0.62f, -0.44f, 0.3f, 0.045f}, {-0.8f, -0.24f, 0.3f, 0.04f}});
   Leaf(m, kHoof, {-0.78f, -0.28f, 0.3f}, 20, 0.28f, 0.1f);
 }

@@ -4,6 +4,7 @@
 
 namespace content::contour {
 
+using engine::Normalized;
 using engine::Vec2;
 
 namespace {
@@ -61,6 +62,30 @@ Contour Smooth(const Contour& shape) {
     }
   }
   return smooth;
+}
+
+Contour Refine(const Contour& points, float tolerance, bool isClosed) {
+  constexpr float kSharpCosine = 0.47f;  // A hexagon is a circle, and a pentagon is not.
+  const std::size_t count = points.size();
+  const auto edge = [&](std::size_t i) { return points[(i + 1) % count] - points[i % count]; };
+  // The way the curve runs through a point; at a corner, the way of the edge that asks.
+  const auto tangent = [&](std::size_t i, Vec2 atCorner) {
+    const Vec2 in = edge(i + count - 1);
+    const Vec2 out = edge(i);
+    const bool isEnd = !isClosed && (i == 0 || i + 1 == count);
+    const bool isCorner = isEnd || glm::dot(Normalized(in), Normalized(out)) < kSharpCosine;
+    return Normalized(isCorner ? atCorner : in + out);
+  };
+
+  Contour refined;
+  for (std::size_t i = 0; i < count; ++i) {
+    refined.push_back(points[i]);
+    const Vec2 bulge = (tangent(i, edge(i)) - tangent(i + 1, edge(i))) * glm::length(edge(i)) / 8.f;
+    if ((isClosed || i + 1 < count) && glm::length(bulge) > tolerance) {
+      refined.push_back(points[i] + edge(i) / 2.f + bulge);
+    }
+  }
+  return refined;
 }
 
 Contour Symmetric(const Contour& rightHalf) {

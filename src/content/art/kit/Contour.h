@@ -19,6 +19,9 @@ Contour Star(engine::Vec2 centre, float outer, float inner, int points = 5);
 
 /// Cuts every corner of a shape, which doubles their number. A corner given twice stays sharp.
 Contour Smooth(const Contour& shape);
+/// Adds a point on each edge that strays from a smooth curve by more than `tolerance`. Sharp corners stay
+/// sharp, and long sides stay straight.
+Contour Refine(const Contour& points, float tolerance, bool isClosed);
 /// Completes the right half of a shape, given from top to bottom, with its reflection in x = 0.
 Contour Symmetric(const Contour& rightHalf);
 /// What is left of a shape on the side of the line through `point` that `keep` points to.

@@ -139,7 +139,7 @@ Piece MeshBuilder::Lathe(Finish finish, Vec3 base, const Contour& profile, int r
 
   std::vector<Ring> rings{{base + Vec3(0, profile.front().y, 0)}};
   std::vector<std::size_t> grooves;
-  for (const Vec2& point : profile) {
+  for (const Vec2& point : Refined(profile, false)) {
     if (point.x <= 0) {
       continue;
     }
@@ -185,12 +185,13 @@ Piece MeshBuilder::Hoop(Finish finish, Vec3 centre, float radius, float thicknes
 
 Piece MeshBuilder::Puff(Finish finish, const Contour& shape, float z, float halfDepth) {
   const Vec2 centre = contour::Centre(shape);
+  const Contour edge = Refined(shape);
   const int bands = 2 * std::max(1, (Segments(halfDepth) + 6) / 7);
   std::vector<Ring> rings{{Vec3(centre, z - halfDepth)}};
   for (int band = 1; band < bands; ++band) {
     const float angle = kPi * float(band) / float(bands);
     Ring& ring = rings.emplace_back();
-    for (const Vec2& point : shape) {
+    for (const Vec2& point : edge) {
       ring.emplace_back(glm::mix(centre, point, std::sin(angle)), z - halfDepth * std::cos(angle));
     }
   }
@@ -217,6 +218,10 @@ int MeshBuilder::Segments(float radius, float share) const {
   // A chord strays from its arc by about radius x (pi / segments)^2 / 2, hence the square root.
   const float segments = 25 * detail * share * std::sqrt(std::max(radius, 0.f));
   return 2 * int(std::clamp(segments / 2 + 0.5f, 2.f, 48.f));
+}
+
+Contour MeshBuilder::Refined(const Contour& points, bool isClosed) const {
+  return detail > 1 ? contour::Refine(points, 0.008f / (detail * detail), isClosed) : points;
 }
 
 Piece MeshBuilder::Loft(Finish finish, Vec3 anchor, const std::vector<Ring>& rings) {
@@ -278,7 +283,7 @@ std::vector<glm::vec4> MeshBuilder::Curve(const std::vector<glm::vec4>& knots) c
   for (std::size_t i = 0; i + 1 < knots.size(); ++i) {
     const float length = glm::distance(Vec3(knots[i]), Vec3(knots[i + 1]));
     const float bend = glm::distance(Vec3(slope(i)), Vec3(slope(i + 1)));
-    const int steps = int(std::clamp(3.6f * detail * std::sqrt(bend * length) + 0.5f, 1.f, 16.f));
+    const int steps = int(std::clamp(3.8f * detail * std::sqrt(bend * length) + 0.5f, 1.f, 16.f));
     for (int step = 1; step <= steps; ++step) {
       const float t = float(step) / float(steps);
       points.push_back(glm::mix(knots[i], knots[i + 1], t * t * (3 - 2 * t)) +

@@ -67,6 +67,8 @@ private:
 
   /// The number of segments for a whole circle: even, and at least 4.
   int Segments(float radius, float share = 1) const;
+  /// Rounds off the curves of a hand-drawn contour, at a detail above the usual.
+  Contour Refined(const Contour& points, bool isClosed = true) const;
   /// Skins rings of equal size into a closed surface. A ring of one point is a pole.
   Piece Loft(Finish finish, engine::Vec3 anchor, const std::vector<Ring>& rings);
   Piece SharpBox(Finish finish, engine::Vec3 centre, engine::Vec3 halfSize);

@@ -99,13 +99,14 @@ Piece MeshBuilder::Print(Finish finish, const Contour& shape) {
     return Piece(mesh, Vec3(0));
   }
   const Vec2 centre = contour::Centre(shape);
-  const auto count = std::uint32_t(shape.size());
+  const Contour edge = Refined(shape);
+  const auto count = std::uint32_t(edge.size());
   const bool isWide =
-      std::ranges::any_of(shape, [&](Vec2 point) { return glm::distance(point, centre) > kSingleRingReach; });
+      std::ranges::any_of(edge, [&](Vec2 point) { return glm::distance(point, centre) > kSingleRingReach; });
 
-  Contour points = shape;
+  Contour points = edge;
   for (std::uint32_t i = 0; isWide && i < count; ++i) {
-    points.push_back(glm::mix(centre, shape[i], 0.58f));
+    points.push_back(glm::mix(centre, edge[i], 0.58f));
   }
   points.push_back(centre);
 
