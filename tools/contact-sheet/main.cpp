@@ -27,6 +27,7 @@ public:
   explicit Sheet(int columns) : columns(columns) {
     auto& camera = SceneObject::Create("Camera").Add<Camera>();
     camera.orthographic = true;
+    camera.showsCloseUps = true;
     camera.orthographicSize = kPitch * float(Rows(columns)) / 2;
     camera.clearColor = Color::Hex(0x35297a);
     camera.outlineWidth = 24.f / float(Rows(columns));
@@ -141,7 +142,7 @@ void Fill(Sheet& sheet) {
 
 int main(int argc, char** argv) {
   std::string file = "docs/heroes.png";
-  int cell = 240;
+  int cell = 400;
   int columns = 6;
   EngineConfig config;
   CLI::App app("Draws all the characters of Mishmash into one picture.");

@@ -24,7 +24,7 @@ void Eye(MeshBuilder& m, const EyeStyle& style, float side) {
   const Contour rim = Oval(at + Vec2(0, 0.008f), style.size + kRim, 14);
   m.Print(kLine, Cut(rim, lid + Vec2(0, 2.2f * kRim), belowLid));
   print(kGlint.Glowing(0.8f), Oval(at, style.size, 14));
-  const Vec2 gaze = at + style.size * Vec2(-0.16f * side, -0.06f) ;
+  const Vec2 gaze = at + style.size * Vec2(-0.16f * side, -0.06f);
   const Vec2 iris = style.size * style.pupil;
   print(style.iris.Glowing(0.7f), Oval(gaze, iris, 10));
   print(kLine, Oval(gaze, iris * 0.7f, 10));

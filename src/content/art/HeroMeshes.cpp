@@ -106,7 +106,8 @@ int VariantCount(int heroId, HeroPart part) {
 
 std::shared_ptr<const Mesh> PartMesh(int heroId, HeroPart part, int variant) {
   static MeshCache<std::tuple<int, HeroPart, int>> cache;
-  return cache.Get({heroId, part, variant}, [=](MeshBuilder& m) { return MakePart(m, heroId, part, variant); });
+  return cache.Get({heroId, part, variant},
+                   [=](MeshBuilder& m) { return MakePart(m, heroId, part, variant); });
 }
 
 std::shared_ptr<const Mesh> BustMesh(int heroId) {

@@ -134,7 +134,9 @@ void Fleer(MeshBuilder& m) {
      m.Print(kPink, Oval({0, -0.375f}, {0.12f, 0.05f}));
      m.Print(kGlint, Rounded({0, -0.215f}, {0.1f, 0.035f}, 0.02f));
      m.Group([&] {
-        m.Box(kPeach.Outlined(0.3f), Vec3(0), {0.19f, 0.06f, 0.03f}, 0.03f).Roll(35).Repeat(2, {0, 0, -0.02f}, {0, 0, 90});
+        m.Box(kPeach.Outlined(0.3f), Vec3(0), {0.19f, 0.06f, 0.03f}, 0.03f)
+            .Roll(35)
+            .Repeat(2, {0, 0, -0.02f}, {0, 0, 90});
       }).Move({0.3f, 0.48f, -0.3f});
      Leaf(m, kPurple, {-0.05f, 0.5f, 0}, 20, 0.36f, 0.08f).Repeat(3, {-0.04f, 0, 0}, {0, 0, 24});
      Leaf(m, kNeon, {0.62f, 0.42f, -0.2f}, -42, 0.28f, 0.085f).About(Vec3(0)).Repeat(2, Vec3(0), {0, 0, -24});

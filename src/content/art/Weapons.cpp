@@ -38,7 +38,8 @@ void Shield(MeshBuilder& m) {
     return shape;
   };
   m.Puff(kGold, plate(1), -0.3f, 0.14f);
-  m.Puff(0x3d8bff, plate(0.84f), -0.38f, 0.14f).Dip(0x2b66dc, Vec3(0), kOutward);
+  m.Puff(Finish(0x3d8bff).Outlined(0), plate(0.84f), -0.4f, 0.14f)
+      .Dip(Finish(0x2b66dc).Outlined(0), Vec3(0), kOutward);
   for (const Contour& half : Lightning({0, 0}, 0.4f)) {
     m.Print(kGlint, half);
   }

@@ -31,6 +31,8 @@ public:
   std::shared_ptr<RenderTexture> targetTexture;  ///< Null draws to the screen.
   /// In 1920ths of the screen's height, however far away a thing is. Small previews get a thinner line.
   float outlineWidth = 5;
+  /// See Mesh::closeUp. Worth its triangles for one model on show, but not in a fight.
+  bool showsCloseUps = false;
 
   /// The viewport in pixels, or all of the target texture.
   Rect PixelRect() const;

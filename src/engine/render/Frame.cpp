@@ -84,8 +84,10 @@ void Frame::CollectSheets() {
 }
 
 Frame::Shot Frame::Aim(const Ref<Camera>& camera, const PixelBox& viewport, float outlinePixels) const {
-  Shot shot{
-      camera, View(*camera, outlinePixels / static_cast<float>(std::max(1, viewport.height)), viewport.height), viewport, {}};
+  Shot shot{camera,
+            View(*camera, outlinePixels / static_cast<float>(std::max(1, viewport.height)), viewport.height),
+            viewport,
+            {}};
   for (const Item& item : items) {
     if ((camera->layerMask & LayerBit(item.layer)) != 0 && shot.view.Sees(item.bounds)) {
       shot.items.push_back(&item);

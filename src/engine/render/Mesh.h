@@ -33,10 +33,10 @@ struct Mesh {
   /// For each bone, the matrix from the mesh's space to that bone's space in the pose it was modelled in.
   std::vector<Mat4> bindPoses;
   std::vector<std::string> boneNames;  ///< In the same order. Drawing does not need them.
-  /// Optionally a finer version with the same bones and bounds, which is drawn instead wherever one unit of
-  /// the mesh covers more than `closeUpFrom` pixels.
+  /// Optionally a finer version with the same bones and bounds, which a camera that shows close-ups draws
+  /// instead wherever one unit of the mesh covers more than `closeUpFrom` pixels.
   std::function<const Mesh&()> closeUp;
-  float closeUpFrom = 70;
+  float closeUpFrom = 85;
   Identity identity;
 
   /// Gives each vertex the area-weighted mean normal of the triangles that use it.

@@ -112,8 +112,9 @@ void MeshRenderer::Draw(const View& view, Pass& pass) const {
   for (const Mat4& pose : poses) {
     placements.emplace_back(view.FromWorld() * pose);
   }
-  const float unitPixels = view.PixelsAt(glm::length(placements.front().axes[1]), placements.front().origin.z);
-  const bool isCloseUp = mesh->closeUp && unitPixels > mesh->closeUpFrom;
+  const float unitPixels =
+      view.PixelsAt(glm::length(placements.front().axes[1]), placements.front().origin.z);
+  const bool isCloseUp = view.ShowsCloseUps() && mesh->closeUp && unitPixels > mesh->closeUpFrom;
   const Mesh& shown = isCloseUp ? mesh->closeUp() : *mesh;
   const MeshShape& shownShape = isCloseUp ? Use<Stage>().ShapeOf(shown) : *shape;
   const Material& look = Look();
@@ -161,7 +162,8 @@ void MeshRenderer::Draw(const View& view, Pass& pass) const {
   AddVisible(shown, shownShape, placements, look.doubleSided ? Faces::Both : Faces::Front, base, surface,
              pass.Triangles(state));
   if (outlined) {
-    AddVisible(shown, shownShape, placements, Faces::Back, base + count, shell, pass.Triangles({.opaque = true}));
+    AddVisible(shown, shownShape, placements, Faces::Back, base + count, shell,
+               pass.Triangles({.opaque = true}));
   }
 }
 

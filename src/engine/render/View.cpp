@@ -40,7 +40,8 @@ View::View(const Camera& camera, float outlineFraction, int pixelHeight)
       orthographic(camera.orthographic),
       nearClip(camera.nearClip),
       farClip(camera.farClip),
- pixelHeight(static_cast<float>(pixelHeight)) {
+      pixelHeight(static_cast<float>(pixelHeight)),
+      showsCloseUps(camera.showsCloseUps) {
   const Mat4 projection = camera.ProjectionMatrix();
   scale = {projection[0][0], projection[1][1], projection[2][2]};
   zOffset = projection[3][2];

@@ -37,6 +37,7 @@ public:
   bool Sees(const BoundingSphere& world) const;
   /// How many pixels a length covers at a distance.
   float PixelsAt(float length, float z) const;
+  bool ShowsCloseUps() const { return showsCloseUps; }
 
 private:
   float Divisor(float z) const { return orthographic ? 1 : z; }
@@ -49,6 +50,7 @@ private:
   float zOffset;
   float outline;
   float pixelHeight;
+  bool showsCloseUps;
 };
 
 }  // namespace engine

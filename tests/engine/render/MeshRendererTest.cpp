@@ -46,9 +46,12 @@ TEST_F(MeshRendererTest, TheCloseUpTakesOverWhereTheMeshIsShownLarge) {
   coarse->closeUpFrom = 30;
   MeshRenderer& cube = MakeCube(kWhite);
   cube.mesh = coarse;
+  camera->showsCloseUps = true;
   EXPECT_THAT(Seen(DrawPicture(), 0, 0), LooksLike(kWhite));
   cube.transform().SetLocalScale(2);
   EXPECT_THAT(Seen(DrawPicture(), 0, 0), LooksLike(kGreen));
+  camera->showsCloseUps = false;
+  EXPECT_THAT(Seen(DrawPicture(), 0, 0), LooksLike(kWhite));
 }
 
 TEST_F(MeshRendererTest, TheTintSparesTrims) {

@@ -38,7 +38,8 @@ void VisorHead(MeshBuilder& m) {
 void BulbHead(MeshBuilder& m) {
   m.Ball(kSkin, {0, -0.02f, 0}, {0.64f, 0.56f, 0.52f}).Dip(kSteel, {0, -0.2f, 0}, kDown);
   m.Ball(kScreen, {0, 0.11f, -0.36f}, {0.52f, 0.27f, 0.24f});
-  m.Stroke(kNeon, {{0.1f, 0.04f}, {0.14f, 0.15f}, {0.22f, 0.19f}, {0.3f, 0.15f}, {0.34f, 0.04f}}, 0.075f).Mirror();
+  m.Stroke(kNeon, {{0.1f, 0.04f}, {0.14f, 0.15f}, {0.22f, 0.19f}, {0.3f, 0.15f}, {0.34f, 0.04f}}, 0.075f)
+      .Mirror();
   Grille(m, -0.34f);
   EarBolts(m, 0.65f);
   m.Drum(kSteel, {0, 0.57f, 0}, 0.13f, 0.08f);

@@ -10,7 +10,8 @@ using namespace anatomy;
 
 /// A fin that rises from `root` and sweeps towards +x; anchored at the root.
 Piece SweptFin(MeshBuilder& m, Vec3 root, float height) {
-  const Contour shape{{-0.46f, 0},    {-0.36f, 0.44f}, {-0.1f, 0.8f}, {0.36f, 1}, {0.25f, 0.6f},   {0.3f, 0.26f}, {0.46f, 0}};
+  const Contour shape{{-0.46f, 0},   {-0.36f, 0.44f}, {-0.1f, 0.8f}, {0.36f, 1},
+                      {0.25f, 0.6f}, {0.3f, 0.26f},   {0.46f, 0}};
   return m.Puff(kSkin, shape, 0, 0.12f).About(Vec3(0)).Scale(height).Move(root);
 }
 
@@ -57,7 +58,8 @@ void Body(MeshBuilder& m) {
 
 void FlipperArm(MeshBuilder& m) {
   Arm(m, kSkin, 0.17f, 0.16f, 0.17f).Dip(kOrange, {0.56f, 0, 0}, kOutward).Dip(kSkin, {0.7f, 0, 0}, kOutward);
-  const Contour paddle{{0.66f, 0.15f}, {0.98f, 0.3f}, {1.32f, 0.08f}, {1.42f, -0.42f}, {1, -0.24f}, {0.66f, -0.15f}};
+  const Contour paddle{{0.66f, 0.15f},  {0.98f, 0.3f}, {1.32f, 0.08f},
+                       {1.42f, -0.42f}, {1, -0.24f},   {0.66f, -0.15f}};
   m.Puff(kSkin, Smooth(paddle), 0, 0.17f).Dip(kSnow, {1, -0.1f, 0}, {-0.25f, -1, 0});
 }
 

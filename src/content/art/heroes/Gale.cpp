@@ -17,11 +17,19 @@ void Head(MeshBuilder& m) {
            .lid = 0.22f,
            .slant = 0.35f,
            .pupil = 0.82f});
-  m.Puff(kGold.Outlined(0.4f), Smooth(Symmetric({{0.11f, -0.06f}, {0.11f, -0.22f}, {0, -0.42f}, {0, -0.42f}})), -0.56f,
-         0.13f);
-  m.Print(kNavy, {{0, 0.06f}, {0.2f, 0.26f}, {0.42f, 0.38f}, {0.2f, 0.47f}, {0, 0.5f}, {-0.2f, 0.47f}, {-0.42f, 0.38f}, {-0.2f, 0.26f}});
-  const Contour tuft{{0.16f, 0.36f}, {0.38f, 0.68f}, {0.78f, 0.94f}, {0.7f, 0.66f}, {0.88f, 0.62f}, {0.72f, 0.4f}, {0.52f, 0.24f}};
-  m.Puff(kNavy, tuft, -0.16f, 0.16f).Dip(kSnow, {0.66f, 0.74f, 0}, {0.5f, 1, 0}).Mirror();
+  m.Puff(kGold.Outlined(0.4f),
+         Smooth(Symmetric({{0.11f, -0.06f}, {0.11f, -0.22f}, {0, -0.42f}, {0, -0.42f}})), -0.56f, 0.13f);
+  m.Print(kNavy, {{0, 0.06f},
+                  {0.2f, 0.26f},
+                  {0.42f, 0.38f},
+                  {0.2f, 0.47f},
+                  {0, 0.5f},
+                  {-0.2f, 0.47f},
+                  {-0.42f, 0.38f},
+                  {-0.2f, 0.26f}});
+  Leaf(m, kNavy, {0.26f, 0.32f, -0.28f}, -34, 0.74f, 0.13f).Mirror();
+  Leaf(m, kSnow, {0.36f, 0.3f, -0.2f}, -56, 0.6f, 0.11f).Mirror();
+  Leaf(m, kSkin, {0.46f, 0.26f, -0.12f}, -78, 0.42f, 0.09f).Mirror();
 }
 
 void Body(MeshBuilder& m) {

@@ -35,7 +35,9 @@ Piece Carve(MeshBuilder& m, const Contour& shape) {
 
 void Head(MeshBuilder& m) {
   m.Lathe(kSkin, Vec3(0),
-          {{0, -0.58f}, {0.36f, -0.56f}, {0.64f, -0.35f},
+          {{0, -0.58f},
+           {0.36f, -0.56f},
+           {0.64f, -0.35f},
            {0.72f, -0.03f},
            {0.63f, 0.27f},
            {0.36f, 0.46f},
@@ -63,7 +65,13 @@ void Head(MeshBuilder& m) {
   Spike(m, kStraw, {0.5f, 0.36f, -0.1f}, -100, 0.38f, 0.06f).Repeat(3, Vec3(0), {0, 0, -22}).Mirror();
   m.Group([&] {
      m.Lathe(kStraw, Vec3(0),
-             {{0, -0.04f}, {0.82f, -0.02f}, {0.84f, 0.04f}, {0.42f, 0.1f}, {0.32f, 0.4f}, {0.19f, 0.56f}, {0, 0.6f}})
+             {{0, -0.04f},
+              {0.82f, -0.02f},
+              {0.84f, 0.04f},
+              {0.42f, 0.1f},
+              {0.32f, 0.4f},
+              {0.19f, 0.56f},
+              {0, 0.6f}})
          .Scale({1, 1, 0.8f})
          .Dip(kDenim, {0, 0.11f, 0}, kUp)
          .Dip(kStraw, {0, 0.24f, 0}, kUp);

@@ -12,6 +12,7 @@ constexpr Finish kMagic = Finish(0xff7bf2).Glowing(0.8f);
 
 void Head(MeshBuilder& m) {
   m.Ball(kPeach, {0, -0.08f, 0}, {0.54f, 0.5f, 0.48f});
+  m.Ball(kSnow, {0, -0.1f, 0.14f}, {0.58f, 0.46f, 0.42f});
   Eyes(m, {.at = {0.22f, 0}, .size = {0.135f, 0.15f}, .iris = 0xa455ff, .pupil = 0.74f});
   const Contour beard{{0.2f, -0.26f}, {0.62f, -0.08f}, {0.6f, -0.48f}, {0.24f, -0.64f}, {0, -0.86f}};
   m.Puff(kSnow, Smooth(Symmetric(beard)), -0.36f, 0.22f);
@@ -51,7 +52,7 @@ void Body(MeshBuilder& m) {
   for (const Vec2& at : {Vec2(-0.28f, -0.42f), Vec2(0.25f, -0.38f), Vec2(0.2f, 0.17f), Vec2(-0.2f, 0.2f)}) {
     m.Print(kCandle, Star(at, 0.1f, 0.045f));
   }
-  m.Puff(kPurple, Symmetric({{0.36f, 0.5f}, {0.62f, -0.1f}, {0.86f, -0.78f}, {0.3f, -0.9f}}), 0.38f, 0.07f);
+  m.Puff(kPurple, Symmetric({{0.36f, 0.5f}, {0.62f, -0.1f}, {0.86f, -0.78f}, {0.3f, -0.9f}}), 0.46f, 0.07f);
 }
 
 void SleeveArm(MeshBuilder& m) {

@@ -13,7 +13,8 @@ void Face(MeshBuilder& m, const EyeStyle& eyes) {
   Cheeks(m, {0.43f, -0.22f});
   m.Ball(Finish(0xf06f1e).Outlined(0), {0, -0.29f, -0.48f}, {0.135f, 0.12f, 0.14f});
   m.Print(kLine, Oval({0, -0.27f}, {0.09f, 0.07f}, 8));
-  m.Puff(kOrange.Outlined(0.35f), Smooth(Symmetric({{0.07f, -0.03f}, {0.27f, -0.2f}, {0.04f, -0.29f}})), -0.56f, 0.2f);
+  m.Puff(kOrange.Outlined(0.35f), Smooth(Symmetric({{0.07f, -0.03f}, {0.27f, -0.2f}, {0.04f, -0.29f}})),
+         -0.56f, 0.2f);
   Spike(m, kSkin, {0.52f, -0.14f, 0}, -96, 0.25f, 0.11f)
       .Repeat(2, {-0.06f, -0.14f, 0.02f}, {0, 0, -20})
       .Mirror();

@@ -16,7 +16,8 @@ Piece Spine(MeshBuilder& m, Vec3 root, float heading) {
 
 void Flower(MeshBuilder& m, Vec3 centre, float radius) {
   const float outline = radius > 0.2f ? 1 : 0;
-  Leaf(m, kPink.Glowing(0.3f).Outlined(outline), centre, 10, radius, radius * 0.42f).Repeat(5, Vec3(0), {0, 0, 72});
+  Leaf(m, kPink.Glowing(0.3f).Outlined(outline), centre, 10, radius, radius * 0.42f)
+      .Repeat(5, Vec3(0), {0, 0, 72});
   m.Ball(kGold.Outlined(0), centre - Vec3(0, 0, 0.07f), {radius * 0.3f, radius * 0.3f, 0.06f});
 }
 

@@ -19,6 +19,19 @@ float Cross(Vec2 a, Vec2 b) {
   return a.x * b.y - a.y * b.x;
 }
 
+/// A long side would cut through a curved surface, and lift the whole print off it.
+Contour WithShortSides(const Contour& shape) {
+  Contour split;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const Vec2 side = shape[(i + 1) % shape.size()] - shape[i];
+    const int steps = 1 + int(std::min(glm::length(side) / kSingleRingReach, 7.f));
+    for (int step = 0; step < steps; ++step) {
+      split.push_back(shape[i] + side * float(step) / float(steps));
+    }
+  }
+  return split;
+}
+
 /// The triangles that face the viewer behind a set of points.
 class Backing {
 public:
@@ -99,7 +112,7 @@ Piece MeshBuilder::Print(Finish finish, const Contour& shape) {
     return Piece(mesh, Vec3(0));
   }
   const Vec2 centre = contour::Centre(shape);
-  const Contour edge = Refined(shape);
+  const Contour edge = WithShortSides(Refined(shape));
   const auto count = std::uint32_t(edge.size());
   const bool isWide =
       std::ranges::any_of(edge, [&](Vec2 point) { return glm::distance(point, centre) > kSingleRingReach; });
