@@ -84,6 +84,7 @@ void BuildSampler(Builder root, Sampler& popup) {
   stars.root.Top(806).Right(28);
   stars.stars[4]->SetActive(false);
   area.Image("Pedestal", sprites::Pedestal()).Top(885).Right(70);
+  kit::TappingHand(area, 130).At(anchor::kTopRight, -370, -910);
   kit::TextButton(area, "Play", "PLAY", Tone::Go, {400, 164}).Top(1020).Left(28);
   kit::VideoButton(area, "Video", "CLAIM x3").Top(1020).Right(28);
   kit::TabButton(area, "Items", "Items").Bottom(462).Left(70);
@@ -125,7 +126,7 @@ protected:
 
 TEST_F(KitTest, ControlsStayInTheSafeAreaAndOffTheBannerOnAnyScreen) {
   Sampler::Show();
-  for (const auto& [width, height, notch] : {std::array{810, 1440, 0}, {720, 960, 0}, {450, 1050, 40}}) {
+  for (const auto& [width, height, notch] : {std::array{1080, 1920, 0}, {720, 960, 0}, {450, 1050, 40}}) {
     Use<Screen>().unsafeInsets = {0, notch / 2, 0, notch};
     Resize(width, height);
     Rect free = Screen::SafeArea();

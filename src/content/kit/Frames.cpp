@@ -38,7 +38,7 @@ Builder Stage(Builder root, BasePopup& popup) {
 Builder Dialog(Builder root, BasePopup& popup, std::string title, Vec2 size, Tone tone) {
   const Builder panel = Stage(root, popup).Panel("Panel", sprites::Panel()).Size(size.x, size.y);
   if (!title.empty()) {
-    TitleRibbon(panel.Move(0, -40), std::move(title), tone, std::min(size.x - 60, 780.f), 0.8f)
+    TitleRibbon(panel.Move(0, -40), std::move(title), tone, std::min(size.x - 150, 780.f), 0.8f)
         .At(anchor::kTop, 0, -5);
   }
   return panel;

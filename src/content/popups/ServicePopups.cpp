@@ -34,7 +34,7 @@ void BuildAdvertWarning(Builder root, PopupDelayInterstitial& popup) {
 
 void BuildSimulatedVideo(Builder root, PopupAdsReward& popup) {
   const Builder panel = kit::Dialog(root, popup, "FREE GIFT", {840, 860});
-  kit::Sunburst(panel, 560, theme::kGold.WithAlpha(0.7f)).Centre(0, 110);
+  kit::Sunburst(panel, 560).Centre(0, 110);
   kit::Pulse(panel.Icon("Gift", icons::Gift(), 270).Centre(0, 110));
   popup.txtName = panel.Text("Name", theme::kBody).Size(700, 80).Bottom(250);
   kit::VideoButton(panel, "Video", "WATCH", Tone::Go).Bottom(60).OnClick<&PopupAdsReward::ButtonVideo>(popup);

@@ -154,14 +154,15 @@ SpritePtr Ribbon(Tone tone) {
   const auto drawing = [](Easel& easel, const Shades& shades) {
     const Shape tails =
         Shape::Polygon({{40, 40}, {163, 40}, {128, -26}, {163, -92}, {40, -92}}).Grown(6).Mirrored();
-    const Shape folds = Shape::Polygon({{36, -94}, {92, -56}, {36, -56}}).Mirrored();
+    const Shape folds = Shape::Polygon({{30, -100}, {46, -100}, {104, -66}, {30, -60}}).Mirrored();
     const Shape band = Shape::Box({0, 18}, {190, 164}, 18);
-    Outline(easel, tails, 8);
-    easel.Fill(tails, shades.dark);
+    easel.Fill(tails.Grown(3), shades.dark);
     easel.Fill(tails & tails.Moved({0, 10}), Paint::Linear({0, 60}, shades.base, {0, -190}, shades.dark));
-    easel.Fill(folds, Ink(0.75f));
+    easel.Fill(folds & tails.Grown(1), Lerp(shades.dark, kInk, 0.55f));
+    easel.Fill(tails.Moved({0, -1}).Grown(4).Edge(8), kInk);
     Outline(easel, band, 8);
     Key(easel, band, band & band.Moved({0, 14}), shades, 130);
+    easel.Fill(Shape::Arc({-66, 71}, 14, 90, 180, 7), White(0.85f));
   };
   return OncePerTone(tone, {360, 220}, drawing, {172, 0, 172, 0});
 }

@@ -20,7 +20,7 @@ constexpr Color kOrange = Color::Hex(0xff9330);
 constexpr Color kViolet = Color::Hex(0xa05cff);
 constexpr Color kSlate = Color::Hex(0x736db0);
 constexpr Color kMuted = Color::Hex(0xc3bdf5);       ///< Text of second rank.
-constexpr Color kDim = Color::Hex(0x120c2e, 0.82f);  ///< Over whatever lies behind a dialog.
+constexpr Color kDim = Color::Hex(0x120c2e, 0.78f);  ///< Over whatever lies behind a dialog.
 
 /// The colours that buttons, bars and badges come in. `Slate` reads as off or unselected.
 enum class Tone { Go, Gold, Video, Danger, Orange, Violet, Slate, White };

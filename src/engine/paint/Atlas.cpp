@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 int DensityLevel(float pixelsPerUnit) {
@@ -44,27 +46,38 @@ const Atlas::Entry& Atlas::Add(const Key& key, const Picture& picture, std::shar
   if (source) {
     sources.push_back(std::move(source));
   }
-  constexpr float kTexel = 1.f / kPageSize;
-  return entries[key] = {(corner + Vec2(0, size.y)) * kTexel, (corner + Vec2(size.x, 0)) * kTexel, size,
+  const float texel = 1.f / pageSize;
+  return entries[key] = {(corner + Vec2(0, size.y)) * texel, (corner + Vec2(size.x, 0)) * texel, size,
                          picture.offset};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   for (Shelf& shelf : shelves) {
-    if (height <= shelf.height && height >= shelf.height * 2 / 3 - 8 && shelf.used + width <= kPageSize) {
+    if (height <= shelf.height && height >= shelf.height * 2 / 3 - 8 && shelf.used + width <= pageSize) {
       return shelf;
     }
   }
   const int shelfHeight = (height + 7) / 8 * 8;
   int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-  if (!page || top + shelfHeight > kPageSize) {
-    page = std::make_shared<Texture>(kPageSize, kPageSize);
-    shelves.clear();
-    entries.clear();
-    sources.clear();
+  if (!page || top + shelfHeight > pageSize) {
+    TurnPage();
     top = 0;
   }
   return shelves.emplace_back(top, shelfHeight, 0);
+}
+
+void Atlas::TurnPage() {
+  // A page that fills this soon may be too small for what is on the screen at one time.
+  constexpr int kShortLifeFrames = 120;
+  constexpr int kLargePageSize = 2048;
+  if (page && Time::Frame() - pageFrame < kShortLifeFrames) {
+    pageSize = kLargePageSize;
+  }
+  page = std::make_shared<Texture>(pageSize, pageSize);
+  pageFrame = Time::Frame();
+  shelves.clear();
+  entries.clear();
+  sources.clear();
 }
 
 }  // namespace engine

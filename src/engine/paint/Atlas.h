@@ -22,9 +22,8 @@ float LevelDensity(int level);
 /// dropped page is never written to, so whoever holds it can go on drawing from it.
 class Atlas {
 public:
-  static constexpr int kPageSize = 2048;
   /// The longest side that a picture may have.
-  static constexpr int kMaxPicture = 1024;
+  static constexpr int kMaxPicture = 1016;
 
   struct Key {
     std::uint64_t picture;
@@ -63,7 +62,10 @@ private:
   };
 
   Shelf& ShelfFor(int width, int height);
+  void TurnPage();
 
+  int pageSize = 1024;  ///< Small to begin with, as a large page would hold up the first frame.
+  std::int64_t pageFrame = 0;
   std::shared_ptr<Texture> page;
   std::vector<Shelf> shelves;
   std::map<Key, Entry> entries;
