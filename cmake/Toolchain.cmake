@@ -38,10 +38,11 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Adds every .cpp file below the given folders to a target.
+# Adds every .cpp file below the given folders to a target, except for programs' main.cpp.
 function(add_folders target)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   target_sources(${target} PRIVATE ${sources})
 endfunction()
 

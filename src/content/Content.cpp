@@ -3,6 +3,7 @@
 #include "content/art/Models.h"
 #include "content/popups/Masks.h"
 #include "content/popups/ServicePopups.h"
+#include "content/scenes/MenuScenes.h"
 #include "content/theme/Theme.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void RegisterAll() {
   RegisterArt();
   RegisterMasks();
   RegisterServicePopups();
+  RegisterMenuScenes();
 }
 
 }  // namespace content

@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "support/TempFolder.h"
+#include "playtest/TempFolder.h"
 
 /// A real engine with no window, on a simulated clock and a fresh data folder. The test fails on any line of
 /// level `exception` that it does not take with `TakeExceptions`.

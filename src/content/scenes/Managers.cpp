@@ -1,5 +1,6 @@
 #include "content/scenes/Managers.h"
 
+#include "content/sounds/Sounds.h"
 #include "data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "platform/AdAccount.h"
@@ -27,6 +28,7 @@ void PlaceManagers(SceneObject& root) {
   Place<AppOpenAdManager>(root).appOpenAdsIDs = Service<platform::AdAccount>().appOpenUnits;
   Place<NotificationManager>(root);
   Place<SocialManager>(root);
+  BuildAudioManager(SceneObject::Create("AudioManager", root.transform()));
 }
 
 }  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+
+namespace app {
+
+/// The whole game on an engine of its own: services, content and the start scene. It needs no window.
+class Game {
+public:
+  /// Throws, with one line for the player, when the game cannot start. Nothing has been saved by then.
+  explicit Game(const Options& options);
+
+  void RunFrame(float realDelta, bool draw) { engine.RunFrame(realDelta, draw); }
+
+private:
+  engine::Engine engine;
+};
+
+}  // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The scenes outside the fights.
+void RegisterMenuScenes();
+
+}  // namespace content

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "playtest/Driver.h"
+#include "playtest/TempFolder.h"
+
+/// The whole game on a fresh data folder, played by touches alone. The test fails on any `exception` line.
+/// A step that cannot be taken throws, which ends the test with a description of the screen.
+class PlayTest : public testing::Test {
+protected:
+  PlayTest();
+  ~PlayTest() override;
+
+  /// Starts the game from `options`. One that is running is killed first, without saving.
+  void Launch();
+  /// The same, from that saved text.
+  void LaunchFrom(const std::string& savedText);
+  /// Quits, saving, and starts again at the time it has got to.
+  void Relaunch();
+
+  playtest::View Look() const { return game->Look(); }
+  void Step(double seconds = 0) { game->Step(seconds); }
+  /// Steps until the screen fits, closing any advert on the way.
+  playtest::View WaitUntil(const std::function<bool(const playtest::View&)>& fits, double seconds = 20);
+  void WaitForScene(std::string_view scene);
+  void WaitForPopup(std::string_view popup);
+  /// Waits until that button can be reached and stands still, then taps it. Of several, `index` counts from
+  /// the back.
+  void Tap(std::string_view handler, size_t index = 0);
+
+  /// The names of the calls to one service since the game was launched.
+  std::vector<std::string> Calls(std::string_view service);
+  /// Saves NAME.png in the folder that MISHMASH_PICTURES names. Without that it does nothing.
+  void Picture(std::string_view name);
+
+  TempFolder dataFolder;
+  app::Options options;
+  std::optional<playtest::Driver> game;
+
+private:
+  void End();
+
+  std::vector<engine::CallLog::Call> calls;
+};

@@ -1,0 +1,54 @@
+#include "playtest/View.h"
+
+#include "engine/core/Scenes.h"
+#include "engine/core/Screen.h"
+#include "engine/core/TypeName.h"
+#include "engine/ui/Inspect.h"
+#include "framework/popups/BasePopup.h"
+#include "platform/local/AdvertStage.h"
+
+namespace playtest {
+
+Vec2 FlipY(Vec2 point) {
+  return {point.x, Screen::Size().y - point.y};
+}
+
+std::vector<View::Actor> ViewActors() {
+  return {};
+}
+
+View View::Take() {
+  View view{.scene = Scenes::Current(), .time = Time::RealNow(), .timeScale = Time::Scale()};
+  for (const Ref<BasePopup>& popup : SceneObject::FindAll<BasePopup>()) {
+    view.popups.push_back(ShortName(typeid(*popup)));
+  }
+  view.texts = inspect::Texts();
+  for (const inspect::ReachableButton& button : inspect::Buttons()) {
+    view.buttons.push_back({button.handler, FlipY(button.point)});
+  }
+  if (const auto* stage = FindService<platform::AdvertStage>()) {
+    view.advert = stage->Showing();
+  }
+  view.actors = ViewActors();
+  return view;
+}
+
+bool View::HasPopup(std::string_view name) const {
+  return std::ranges::count(popups, name) > 0;
+}
+
+bool View::HasText(std::string_view text) const {
+  return std::ranges::count(texts, text) > 0;
+}
+
+std::vector<Vec2> View::ButtonsOf(std::string_view handler) const {
+  std::vector<Vec2> points;
+  for (const Button& button : buttons) {
+    if (button.handler == handler) {
+      points.push_back(button.point);
+    }
+  }
+  return points;
+}
+
+}  // namespace playtest
