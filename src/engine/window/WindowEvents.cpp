@@ -90,6 +90,9 @@ void Deliver(const NativeWindow& window, const SDL_Event& event) {
         Keys::Press(SDL_GetKeyName(event.key.keysym.sym));
       }
       break;
+    case SDL_KEYUP:
+      Keys::Release(SDL_GetKeyName(event.key.keysym.sym));
+      break;
     case SDL_WINDOWEVENT:
       DeliverWindowChange(window, event.window);
       break;

@@ -215,7 +215,7 @@ TEST_F(JointTest, DrivesReachTheirTargetAtAnyStrengthWithinTheLimits) {
   }
 }
 
-TEST_F(JointTest, OutlivesItsConnectedBodyBeingSwitchedOffAndIsSnappedBackWhenTorn) {
+TEST_F(JointTest, HoldsOnlyWhileItsConnectedBodyIsThereAndIsSnappedBackWhenTorn) {
   auto& hook = Ball({0, 0, 0});
   hook.isKinematic = true;
   auto& weight = Ball({0, -0.6f, 0});
@@ -232,6 +232,10 @@ TEST_F(JointTest, OutlivesItsConnectedBodyBeingSwitchedOffAndIsSnappedBackWhenTo
   hook.object().SetActive(true);
   RunSteps();
   EXPECT_VEC_NEAR(weight.Position(), Vec3(0, -0.6f, 0), 0.1f);
+
+  DestroyNow(hook.object());
+  RunSteps(50);
+  EXPECT_LT(weight.Position().y, -4);
 }
 
 class RopeTest : public PhysicsTest {

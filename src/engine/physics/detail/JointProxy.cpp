@@ -54,7 +54,7 @@ void JointProxy::BeginStep(Solid* newOwn, Solid* newConnected, float subStep) {
 void JointProxy::PlaceFrames() {
   const Transform& transform = joint.transform();
   const Transform* other = joint.connectedBody ? &joint.connectedBody->transform() : nullptr;
-  if (!joint.rest || joint.rest->connectedBody != joint.connectedBody) {
+  if (!joint.rest || joint.rest->connectedBody.handle() != joint.connectedBody.handle()) {
     const Quat axes = transform.Rotation() * joint.axes;
     joint.rest = ConfigurableJoint::RestPose{joint.connectedBody,
                                              other ? glm::inverse(other->Rotation()) * axes : axes};

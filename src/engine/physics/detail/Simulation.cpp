@@ -116,8 +116,10 @@ void Simulation::ReadScene(float subStep, Vec3 gravity) {
     return body ? &body->solid : nullptr;
   };
   for (const auto& proxy : joints) {
+    // A joint whose connected body has been destroyed lets go; it does not take hold of the world instead.
     const auto& connected = proxy->joint.connectedBody;
-    proxy->BeginStep(solidOn(proxy->joint.transform()), connected ? solidOn(connected->transform()) : &ground,
+    Solid* const absent = connected.handle() == Handle() ? &ground : nullptr;
+    proxy->BeginStep(solidOn(proxy->joint.transform()), connected ? solidOn(connected->transform()) : absent,
                      subStep);
   }
 }
