@@ -10,6 +10,7 @@ void ConfigurableJoint::MakePlanarHinge(float limitDegrees, float spring, float 
   zMotion = angularXMotion = angularYMotion = JointMotion::Free;
   angularZMotion = JointMotion::Limited;
   angularZLimit.limit = limitDegrees;
+  driveMode = DriveMode::Loose;
   angularYZDrive = {spring, damper};
 }
 

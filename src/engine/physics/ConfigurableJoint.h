@@ -18,6 +18,11 @@ enum class JointProjection {
   PositionAndRotation,  ///< A joint that has been torn further than its projection limits is snapped back.
 };
 
+enum class DriveMode {
+  Firm,   ///< Stable at any strength.
+  Loose,  ///< Lets limbs flail further. Only for weak drives, and without a maximum force.
+};
+
 struct JointLimit {
   float limit = 0;  ///< Degrees, or a distance for the linear limit.
   float bounciness = 0;
@@ -25,7 +30,7 @@ struct JointLimit {
       0;  ///< How far before the limit it starts to act; kept for tools, the solver has no use for it.
 };
 
-/// A spring towards the joint's target rotation. It is stable at any strength.
+/// A spring towards the joint's target rotation.
 struct JointDrive {
   float positionSpring = 0;  ///< Torque for each radian.
   float positionDamper = 0;  ///< Torque for each radian a second.
@@ -61,6 +66,7 @@ public:
   JointLimit angularYLimit;  ///< Either way.
   JointLimit angularZLimit;  ///< Either way.
 
+  DriveMode driveMode = DriveMode::Firm;
   JointDrive angularXDrive;
   JointDrive angularYZDrive;
   Quat targetRotation;  ///< It need not be normalised.
@@ -69,7 +75,8 @@ public:
   float projectionDistance = 0.1f;
   float projectionAngle = 30;  ///< Degrees.
 
-  /// Makes it a sprung hinge about z between two `BodyConstraints::Planar` bodies, which need no other locks.
+  /// Makes it a loosely sprung hinge about z between two `BodyConstraints::Planar` bodies, which need no
+  /// other locks.
   void MakePlanarHinge(float limitDegrees, float spring, float damper);
 
   /// How far the two bodies' pivots are apart.

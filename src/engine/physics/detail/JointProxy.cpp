@@ -48,6 +48,8 @@ void JointProxy::BeginStep(Solid* newOwn, Solid* newConnected, float subStep) {
     target = JointAngles(joint.targetRotation);
     PlaceFrames();
     SetLimits(subStep);
+    // Left to the solver, a tear that game code has made would close at a violent speed.
+    Project();
   }
 }
 
@@ -90,25 +92,34 @@ void JointProxy::SetLimits(float subStep) {
   }
 }
 
-// A drive is a motor that may exert the spring's torque, but never turns faster than the damper allows or
-// further than the target. Bullet's own spring is the same while it is soft, and explodes when it is stiff.
+// A loose drive is Bullet's own spring, which explodes when it is stiff. A firm one is a motor that may exert
+// the spring's torque, but never turns faster than the damper allows or further than the target.
 void JointProxy::BeginSubStep(float seconds) {
   if (!native) {
     return;
   }
-  native->calculateTransforms();
+  const bool isFirm = joint.driveMode == DriveMode::Firm;
+  if (isFirm) {
+    native->calculateTransforms();
+  }
   const auto motions = Motions(joint);
   const btVector3 spin = own->Native().getAngularVelocity() - connected->Native().getAngularVelocity();
   for (int axis = 0; axis < 3; ++axis) {
+    const int index = kFirstAngularAxis + axis;
     const JointDrive& drive = axis == 0 ? joint.angularXDrive : joint.angularYZDrive;
     const float resistance = drive.positionDamper + drive.positionSpring * seconds;
-    btRotationalLimitMotor2& motor = *native->getRotationalLimitMotor(axis);
-    motor.m_enableMotor = resistance > 0 && motions[kFirstAngularAxis + axis] != JointMotion::Locked;
-    if (motor.m_enableMotor) {
+    const bool drives = resistance > 0 && motions[index] != JointMotion::Locked;
+    native->enableMotor(index, drives && isFirm);
+    native->enableSpring(index, drives && !isFirm);
+    if (drives && isFirm) {
       const float pull = drive.positionSpring * btNormalizeAngle(target[axis] - native->getAngle(axis));
       const float torque = pull - resistance * spin.dot(native->getAxis(axis));
-      motor.m_targetVelocity = pull / resistance;
-      motor.m_maxMotorForce = std::min(std::abs(torque), drive.maximumForce);
+      native->setTargetVelocity(index, pull / resistance);
+      native->setMaxMotorForce(index, std::min(std::abs(torque), drive.maximumForce));
+    } else if (drives) {
+      native->setStiffness(index, drive.positionSpring, false);
+      native->setDamping(index, drive.positionDamper, false);
+      native->setEquilibriumPoint(index, target[axis]);
     }
   }
 }

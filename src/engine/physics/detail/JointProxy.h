@@ -20,7 +20,7 @@ public:
   /// Before a step: ties the two solids as the joint's fields say. With either missing it holds nothing.
   void BeginStep(Solid* own, Solid* connected, float subStep);
   void BeginSubStep(float seconds);
-  /// After the last sub-step: snaps a torn joint back, if it asks for that.
+  /// Before and after the sub-steps: snaps a torn joint back, if it asks for that.
   void Project();
 
   /// Must be called before a solid is destroyed.
