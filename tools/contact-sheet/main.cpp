@@ -30,7 +30,7 @@ public:
     camera.showsCloseUps = true;
     camera.orthographicSize = kPitch * float(Rows(columns)) / 2;
     camera.clearColor = Color::Hex(0x35297a);
-    camera.outlineWidth = 24.f / float(Rows(columns));
+    camera.outlineWidth = 22.f / float(Rows(columns));
     camera.transform().SetPosition(
         {kPitch * float(columns - 1) / 2, kPitch * float(1 - Rows(columns)) / 2, -10});
 
@@ -142,7 +142,7 @@ void Fill(Sheet& sheet) {
 
 int main(int argc, char** argv) {
   std::string file = "docs/heroes.png";
-  int cell = 400;
+  int cell = 240;
   int columns = 6;
   EngineConfig config;
   CLI::App app("Draws all the characters of Mishmash into one picture.");

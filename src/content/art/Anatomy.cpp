@@ -60,8 +60,11 @@ void Cheeks(MeshBuilder& m, Vec2 at) {
   m.Print(Finish(0xff8aa0).Glowing(0.4f), Oval(at, {0.085f, 0.055f}, 8)).Mirror();
 }
 
-Piece Fang(MeshBuilder& m, Vec2 root, float halfWidth, float length) {
-  return m.Print(kGlint, {root - Vec2(halfWidth, 0), root + Vec2(halfWidth, 0), root - Vec2(0, length)});
+void Fangs(MeshBuilder& m, Vec2 root, float halfWidth, float length) {
+  // Printed twice rather than mirrored, as the mouth under them is not exactly even.
+  for (const float x : {root.x, -root.x}) {
+    m.Print(kGlint, {{x - halfWidth, root.y}, {x + halfWidth, root.y}, {x, root.y - length}});
+  }
 }
 
 Piece Torso(MeshBuilder& m, Finish finish, float chest, float belly) {
@@ -151,7 +154,7 @@ Piece Leaf(MeshBuilder& m, Finish finish, Vec3 root, float heading, float length
 }
 
 Piece Spike(MeshBuilder& m, Finish finish, Vec3 root, float heading, float length, float halfWidth) {
-  const Contour half{{0.012f, length}, {halfWidth * 0.66f, length * 0.52f}, {halfWidth, 0}};
+  const Contour half{{std::min(0.012f, halfWidth * 0.14f), length}, {halfWidth * 0.66f, length * 0.52f}, {halfWidth, 0}};
   return Sprout(m, finish, Symmetric(half), std::min(halfWidth, 0.075f), root, heading);
 }
 

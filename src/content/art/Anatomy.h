@@ -31,8 +31,8 @@ void Grin(MeshBuilder& m, Vec2 top, float halfWidth, float depth, bool teeth = t
 /// A closed smile whose corners are level with `top`; a frown for a negative `depth`.
 void Smile(MeshBuilder& m, Vec2 top, float halfWidth, float depth);
 void Cheeks(MeshBuilder& m, Vec2 at);
-/// A printed tooth, hanging from `root` for a positive `length`.
-Piece Fang(MeshBuilder& m, Vec2 root, float halfWidth, float length);
+/// A printed tooth that hangs from `root` for a positive `length`, and its twin across x = 0.
+void Fangs(MeshBuilder& m, Vec2 root, float halfWidth, float length);
 
 /// A bean that takes in the neck, shoulders and hips, given its half widths.
 Piece Torso(MeshBuilder& m, Finish finish, float chest, float belly);

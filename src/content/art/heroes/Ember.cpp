@@ -43,7 +43,7 @@ void Head(MeshBuilder& m) {
     m.Puff(kSkin, Smooth(Symmetric(half)), -0.34f, 0.36f).Dip(kGold, {0, -0.33f, 0}, kDown);
     m.Stroke(kLine, {{0.07f, -0.16f}, {0.13f, -0.12f}}, 0.036f).Mirror();
     Grin(m, {0, -0.26f}, 0.33f, 0.24f, false);
-    Fang(m, {0.19f, -0.275f}, 0.06f, 0.13f).Mirror();
+    Fangs(m, {0.19f, -0.275f}, 0.06f, 0.13f);
   });
   m.Tube(kGold, {{0.33f, 0.38f, -0.05f, 0.13f}, {0.58f, 0.64f, 0, 0.1f}, {0.52f, 1.02f, 0.08f, 0.02f}})
       .Mirror();

@@ -29,12 +29,10 @@ void Head(MeshBuilder& m) {
   m.Print(kLine, Cut(Oval({0, -0.1f}, {0.53f, 0.39f}, 18), {0, -0.11f}, {0, -1}));
   m.Print(0xe8456b, Oval({0, -0.35f}, {0.24f, 0.09f}, 8));
   for (const float x : {0.08f, 0.245f, 0.41f}) {
-    Fang(m, {x, -0.13f}, 0.078f, x < 0.4f ? 0.15f : 0.11f).Mirror();
+    Fangs(m, {x, -0.13f}, 0.078f, x < 0.4f ? 0.15f : 0.11f);
   }
-  for (const Vec2& root : {Vec2(0, -0.465f), Vec2(0.15f, -0.445f), Vec2(-0.15f, -0.445f), Vec2(0.29f, -0.39f),
-                           Vec2(-0.29f, -0.39f)}) {
-    Fang(m, root, 0.06f, -0.1f);
-  }
+  Fangs(m, {0.08f, -0.46f}, 0.065f, -0.1f);
+  Fangs(m, {0.235f, -0.415f}, 0.06f, -0.1f);
   SweptFin(m, {0, 0.44f, 0.05f}, 0.64f);
   SweptFin(m, {0.58f, -0.2f, 0.1f}, 0.36f).Roll(-88).Mirror();
 }

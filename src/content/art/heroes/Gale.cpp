@@ -27,9 +27,9 @@ void Head(MeshBuilder& m) {
                   {-0.2f, 0.47f},
                   {-0.42f, 0.38f},
                   {-0.2f, 0.26f}});
-  Leaf(m, kNavy, {0.26f, 0.32f, -0.28f}, -34, 0.74f, 0.13f).Mirror();
-  Leaf(m, kSnow, {0.36f, 0.3f, -0.2f}, -56, 0.6f, 0.11f).Mirror();
-  Leaf(m, kSkin, {0.46f, 0.26f, -0.12f}, -78, 0.42f, 0.09f).Mirror();
+  Spike(m, kNavy, {0.28f, 0.34f, -0.24f}, -38, 0.76f, 0.18f).Mirror();
+  Spike(m, kSnow, {0.42f, 0.3f, -0.14f}, -60, 0.54f, 0.14f).Mirror();
+  Spike(m, kSkin, {0.58f, -0.16f, 0}, -108, 0.3f, 0.14f).Mirror();
 }
 
 void Body(MeshBuilder& m) {

@@ -11,8 +11,7 @@ using namespace anatomy;
 constexpr Finish kMagic = Finish(0xff7bf2).Glowing(0.8f);
 
 void Head(MeshBuilder& m) {
-  m.Ball(kPeach, {0, -0.08f, 0}, {0.54f, 0.5f, 0.48f});
-  m.Ball(kSnow, {0, -0.1f, 0.14f}, {0.58f, 0.46f, 0.42f});
+  m.Ball(kPeach, {0, -0.08f, 0}, {0.57f, 0.5f, 0.48f}).Dip(kSnow, {0, 0, -0.28f}, {0, 0, 1});
   Eyes(m, {.at = {0.22f, 0}, .size = {0.135f, 0.15f}, .iris = 0xa455ff, .pupil = 0.74f});
   const Contour beard{{0.2f, -0.26f}, {0.62f, -0.08f}, {0.6f, -0.48f}, {0.24f, -0.64f}, {0, -0.86f}};
   m.Puff(kSnow, Smooth(Symmetric(beard)), -0.36f, 0.22f);
@@ -23,9 +22,9 @@ void Head(MeshBuilder& m) {
   m.Group([&] {
      m.Lathe(kSkin, Vec3(0), {{0, -0.04f}, {0.8f, -0.05f}, {0.83f, 0.01f}, {0.42f, 0.1f}})
          .Scale({1, 1, 0.78f});
-     m.Lathe(kSkin, Vec3(0), {{0.48f, 0.04f}, {0.33f, 0.34f}, {0.18f, 0.6f}})
+     m.Lathe(kSkin, Vec3(0), {{0.48f, 0.04f}, {0.35f, 0.3f}, {0.23f, 0.5f}})
          .Dip(kPurple, {0, 0.2f, 0}, kDown);
-     m.Tube(kSkin, {{0, 0.5f, 0, 0.21f}, {0.18f, 0.7f, 0, 0.115f}, {0.48f, 0.62f, 0, 0.035f}});
+     m.Tube(kSkin, {{0, 0.42f, 0, 0.26f}, {0.17f, 0.7f, 0, 0.125f}, {0.48f, 0.62f, 0, 0.035f}});
      m.Print(kCandle, Star({-0.05f, 0.38f}, 0.13f, 0.06f));
      m.Print(kGold, Rounded({0, 0.13f}, {0.09f, 0.07f}, 0.02f, 1));
      m.Puff(kCandle, Star({0.58f, 0.52f}, 0.16f, 0.08f), 0, 0.06f);

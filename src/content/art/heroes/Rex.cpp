@@ -17,7 +17,7 @@ void Face(MeshBuilder& m, Finish iris, float lid) {
     m.Print(kLine, Cut(Oval({0, -0.2f}, {0.52f, 0.28f}, 18), {0, -0.22f}, {0, -1}));
     m.Print(kPink, Oval({0, -0.41f}, {0.17f, 0.05f}, 8));
     for (const float x : {0.075f, 0.23f, 0.385f}) {
-      Fang(m, {x, -0.235f}, 0.07f, x < 0.3f ? 0.125f : 0.09f).Mirror();
+      Fangs(m, {x, -0.235f}, 0.07f, x < 0.3f ? 0.125f : 0.09f);
     }
     m.Print(kLine, Oval({0.14f, -0.08f}, {0.042f, 0.032f}, 6)).Mirror();
   });
