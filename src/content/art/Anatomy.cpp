@@ -154,7 +154,8 @@ Piece Leaf(MeshBuilder& m, Finish finish, Vec3 root, float heading, float length
 }
 
 Piece Spike(MeshBuilder& m, Finish finish, Vec3 root, float heading, float length, float halfWidth) {
-  const Contour half{{std::min(0.012f, halfWidth * 0.14f), length}, {halfWidth * 0.66f, length * 0.52f}, {halfWidth, 0}};
+  const Contour half{
+      {std::min(0.012f, halfWidth * 0.14f), length}, {halfWidth * 0.66f, length * 0.52f}, {halfWidth, 0}};
   return Sprout(m, finish, Symmetric(half), std::min(halfWidth, 0.075f), root, heading);
 }
 

@@ -84,8 +84,9 @@ void Frame::CollectSheets() {
 }
 
 Frame::Shot Frame::Aim(const Ref<Camera>& camera, const PixelBox& viewport, float outlinePixels) const {
+  const int shownHeight = camera->targetTexture ? viewport.height / kPreviewOversampling : viewport.height;
   Shot shot{camera,
-            View(*camera, outlinePixels / static_cast<float>(std::max(1, viewport.height)), viewport.height),
+            View(*camera, outlinePixels / static_cast<float>(std::max(1, viewport.height)), shownHeight),
             viewport,
             {}};
   for (const Item& item : items) {

@@ -18,7 +18,8 @@ struct BoundingSphere {
 /// A camera as it stands in the frame being drawn. In view space it is at the origin and looks along z.
 class View {
 public:
-  /// `outlineFraction` is the width of an outline as a fraction of the picture's height.
+  /// `outlineFraction` is the width of an outline as a fraction of the picture's height, and
+  /// `pixelHeight` is that height as the player sees it, without oversampling.
   View(const Camera& camera, float outlineFraction, int pixelHeight);
 
   const Mat4& FromWorld() const { return fromWorld; }
