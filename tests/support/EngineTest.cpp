@@ -38,6 +38,7 @@ void EngineTest::Restart() {
   runningEngine.reset();
   runningEngine = std::make_unique<Engine>(config);
   Use<CallLog>().isRecording = true;
+  platform::InstallLocalServices(serviceOptions);
 }
 
 SimulatedClock& EngineTest::Clock() {

@@ -11,9 +11,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "playtest/TempFolder.h"
+#include "platform/local/LocalServices.h"
 
-/// A real engine with no window, on a simulated clock and a fresh data folder. The test fails on any line of
-/// level `exception` that it does not take with `TakeExceptions`.
+/// A real engine with no window, with the local services, on a simulated clock and a fresh data folder. The
+/// test fails on any line of level `exception` that it does not take with `TakeExceptions`.
 class EngineTest : public testing::Test {
 protected:
   static constexpr float kFrame = 1.0f / 60;
@@ -41,6 +42,7 @@ protected:
 
   TempFolder dataFolder;
   engine::EngineConfig config;
+  platform::LocalServiceOptions serviceOptions;
   std::vector<std::string> logLines;
   std::unique_ptr<engine::Engine> runningEngine;
 
