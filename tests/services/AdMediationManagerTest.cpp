@@ -52,8 +52,8 @@ TEST_F(AdMediationManagerTest, FailedLoadsWaitLongerAndLongerUntilOneSucceeds) {
 
   Services().interstitial.outcome = Outcome::Succeed;
   RunSeconds(1);
-  Services().interstitial.outcome = Outcome::FailToLoad;
   Game().ShowInterstitialAd(unit, nullptr);
+  Services().interstitial.outcome = Outcome::FailToLoad;
   WatchAdvert();
   EXPECT_EQ(SecondsToNextLoad(), 2);
 }

@@ -5,6 +5,7 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Saturate.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void GameInfoPrefs::NextLevel(ModeType modeType) {
   if (modeType != ModeType::Ragdoll && modeType != ModeType::Spider) {
     return;
   }
+  AnalyticsManager::Instance().SetUserProperties_LevelChanged(LevelSum());
   if (modeType == ModeType::Ragdoll) {
     level = SaturatingAdd(level, 1);
     numberLoseRagdoll = 0;

@@ -1,5 +1,7 @@
 #include "data/records/RemotePrefs.h"
 
+#include "services/AdMediationManager.h"
+
 namespace {
 
 float RepairDelay(int& delay, int fallback) {
@@ -12,7 +14,12 @@ float RepairDelay(int& delay, int fallback) {
 }  // namespace
 
 void RemotePrefs::OnLoad() {
-  RepairDelay(time_delay_show_interstitial, kDefaultDelay);
-  RepairDelay(time_delay_show_interstitial_merge, kDefaultDelayMerge);
-  RepairDelay(time_delay_show_interstitial_win_lose, kDefaultDelayWinLose);
+  const float general = RepairDelay(time_delay_show_interstitial, kDefaultDelay);
+  const float merge = RepairDelay(time_delay_show_interstitial_merge, kDefaultDelayMerge);
+  const float winLose = RepairDelay(time_delay_show_interstitial_win_lose, kDefaultDelayWinLose);
+
+  AdMediationManager& adverts = AdMediationManager::Instance();
+  adverts.maxTimeShowPopup = general;
+  adverts.maxTimeShowPopupMerge = merge;
+  adverts.maxTimeShowPopupWinLose = winLose;
 }
