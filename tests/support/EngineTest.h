@@ -10,8 +10,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "playtest/TempFolder.h"
 #include "platform/local/LocalServices.h"
+#include "playtest/TempFolder.h"
 
 /// A real engine with no window, with the local services, on a simulated clock and a fresh data folder. The
 /// test fails on any line of level `exception` that it does not take with `TakeExceptions`.
