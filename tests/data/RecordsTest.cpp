@@ -1,7 +1,9 @@
 #include <climits>
 
 #include "data/DataTest.h"
+#include "engine/core/CallLog.h"
 #include "framework/events/GameEvents.h"
+#include "services/AdMediationManager.h"
 
 using namespace std::chrono_literals;
 
@@ -40,6 +42,7 @@ TEST_F(RecordsTest, RatingIsOfferedOnceFromLevelFiveOfTheFirstDay) {
   EXPECT_FALSE(info.IsShowRating());
   info.NextLevel(ModeType::Ragdoll);
   EXPECT_EQ(info.LevelSum(), 6);
+  EXPECT_EQ(Use<CallLog>().calls.back().args, R"({"name":"level","value":"5"})") << "the sum before the rise";
   EXPECT_TRUE(info.IsShowRating());
   EXPECT_FALSE(info.IsShowRating());
   Relaunch(24h);
@@ -78,6 +81,14 @@ TEST_F(RecordsTest, TheBoosterExtendsFromItsEndOrFromNow) {
   EXPECT_EQ(stone.maxSecs, 700);
   Clock().Advance(700s);
   EXPECT_FALSE(stone.IsStoneLuckyAvailable());
+}
+
+TEST_F(RecordsTest, StoredCoolDownsReachTheAdvertManager) {
+  StartFrom(R"({"RemotePrefs":{"time_delay_show_interstitial":9,"time_delay_show_interstitial_merge":-5,
+    "time_delay_show_interstitial_win_lose":4}})");
+  EXPECT_EQ(AdMediationManager::Instance().maxTimeShowPopup, 9);
+  EXPECT_EQ(AdMediationManager::Instance().maxTimeShowPopupMerge, 30);
+  EXPECT_EQ(AdMediationManager::Instance().maxTimeShowPopupWinLose, 4);
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Reserved for the names of video placements.
+struct VideoKeys {};
