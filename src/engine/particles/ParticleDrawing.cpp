@@ -62,8 +62,8 @@ float ParticleSystem::Reach() const {
 }
 
 Vec3 ParticleSystem::WorldPosition(const Particle& particle) const {
-  return style.followsObject ? transform().TransformPoint(particle.offset)
-                             : particle.origin + particle.offset * particle.scale;
+  return FollowsObject() ? transform().TransformPoint(particle.offset)
+                         : particle.origin + particle.offset * particle.scale;
 }
 
 BoundingSphere ParticleSystem::Prepare() {
@@ -71,8 +71,7 @@ BoundingSphere ParticleSystem::Prepare() {
   if (!isInCanvas && !particles.empty()) {
     const float reach = Reach();
     for (const Particle& particle : particles) {
-      bounds.Include(
-          {WorldPosition(particle), reach * (style.followsObject ? EmitterScale() : particle.scale)});
+      bounds.Include({WorldPosition(particle), reach * (FollowsObject() ? EmitterScale() : particle.scale)});
     }
   }
   return bounds;
@@ -84,15 +83,14 @@ void ParticleSystem::Draw(const View& view, Pass& pass) const {
       Picture(view.FractionOfHeight(EmitterScale(), distance) * static_cast<float>(pass.viewport.height));
   const std::array<Vec2, 4> uvs = CornersOf(shownPicture);
   const Texture* texture = shownPicture.texture.get();
-  const glm::mat3 toView =
-      style.followsObject ? view.FromWorld() * transform().LocalToWorld() : view.FromWorld();
+  const glm::mat3 toView = FollowsObject() ? view.FromWorld() * transform().LocalToWorld() : view.FromWorld();
 
   std::vector<std::uint32_t>& triangles =
       pass.Triangles({texture ? Program::Textured : Program::Plain, texture});
   for (const Particle& particle : particles) {
     const Card card = CardOf(particle, toView * particle.velocity);
     const Vec3 centre = view.ToView(WorldPosition(particle));
-    const float scale = style.followsObject ? EmitterScale() : particle.scale;
+    const float scale = FollowsObject() ? EmitterScale() : particle.scale;
     const std::uint32_t base = pass.VertexCount();
     const std::span<PassVertex> vertices = pass.AddVertices(4);
     for (int i = 0; i < 4; ++i) {

@@ -7,7 +7,6 @@ namespace engine {
 void ParticleImage::OnCreate() {
   system = object().GetOrAdd<ParticleSystem>();
   system->isInCanvas = true;
-  system->style.followsObject = true;
 }
 
 Rect ParticleImage::Extent() const {

@@ -115,7 +115,7 @@ void ParticleSystem::Emit(float delta) {
 void ParticleSystem::Spawn(int count) {
   ParticleRandom& random = Use<ParticleRandom>();
   for (int i = 0; i < count && std::ssize(particles) < style.maxParticles; ++i) {
-    const Quat facing = style.followsObject ? Quat() : transform().Rotation();
+    const Quat facing = FollowsObject() ? Quat() : transform().Rotation();
     const Vec3 direction = random.Direction(style);
     const Vec3 scatter{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
     particles.push_back({

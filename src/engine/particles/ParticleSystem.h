@@ -60,6 +60,7 @@ private:
   };
 
   std::vector<Ref<ParticleSystem>> Family() const;
+  bool FollowsObject() const { return style.followsObject || isInCanvas; }
   void Move(Particle& particle, float delta) const;
   void Emit(float delta);
   void Spawn(int count);

@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+/// The part of an outline's shell that faces this straight away from the viewer lies behind its own surface.
+constexpr float kBuriedCosine = 0.75f;
+
 /// From the mesh's space to view space, for the vertices of one bone.
 struct Placement {
   explicit Placement(const Mat4& matrix) : axes(matrix), origin(matrix[3]) {
@@ -18,56 +21,59 @@ struct Placement {
     if (mirrored) {
       normals = -normals;
     }
+    for (int i = 0; i < 3; ++i) {
+      turn[i] = Normalized(axes[i] == Vec3(0) ? normals[i] : axes[i]);
+    }
   }
 
   glm::mat3 axes;
   Vec3 origin;
   glm::mat3 normals;
+  glm::mat3 turn;  ///< The axes without their lengths.
   bool mirrored;
 };
 
-Vec3 Unit(Vec3 v) {
+inline Vec3 Unit(Vec3 v) {
   const float squared = glm::dot(v, v);
   return squared > 1e-30f ? v * (1 / std::sqrt(squared)) : Vec3(0, 0, -1);
 }
 
-/// Negative when the triangle is clockwise on the screen. Also holds for corners behind the camera.
-float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
-  const Vec3 origin(a.x, a.y, a.w);
-  return glm::dot(origin, glm::cross(Vec3(b.x, b.y, b.w) - origin, Vec3(c.x, c.y, c.w) - origin));
-}
+/// What culling needs to know of a vertex.
+struct Corner {
+  /// A triangle whose corners share a bit is left out: the first four are the sides of the view.
+  static constexpr int kNeedless = 1 << 4;
 
-/// One bit for each side of the view that the point lies beyond.
-int Outside(const Vec4& p) {
-  return (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3;
-}
+  Corner(const Vec4& clip, bool mirrored, bool needless)
+      : point(clip.x, clip.y, clip.w),
+        flags((clip.x < -clip.w) | (clip.x > clip.w) << 1 | (clip.y < -clip.w) << 2 | (clip.y > clip.w) << 3 |
+              (needless ? kNeedless : 0)),
+        frontSign(mirrored ? 1 : -1) {}
+
+  Vec3 point;  ///< x, y and w, which give the winding even for corners behind the camera.
+  int flags;
+  float frontSign;
+};
 
 enum class Faces { Front, Back, Both };
 
-/// Appends those triangles of the mesh that show the wanted face, given its vertices in clip space.
-void AddVisible(const Mesh& mesh, const MeshShape& shape, std::span<const Placement> placements, Faces faces,
-                std::uint32_t base, const PassVertex* placed, std::vector<std::uint32_t>& out) {
-  std::size_t count = out.size();
-  out.resize(count + mesh.indices.size());
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const std::uint32_t a = mesh.indices[i];
-    const std::uint32_t b = mesh.indices[i + 1];
-    const std::uint32_t c = mesh.indices[i + 2];
-    if (faces == Faces::Back &&
-        shape.swells[a].amount + shape.swells[b].amount + shape.swells[c].amount == 0) {
-      continue;
-    }
-    const bool mirrored = placements[placements.size() > 1 ? mesh.vertices[a].bones[0] : 0].mirrored;
-    const float winding = Winding(placed[a].position, placed[b].position, placed[c].position);
-    const float facing = mirrored == (faces == Faces::Front) ? winding : -winding;
-    if ((faces == Faces::Both ? std::abs(facing) : facing) > 0 &&
-        (Outside(placed[a].position) & Outside(placed[b].position) & Outside(placed[c].position)) == 0) {
-      out[count++] = base + a;
-      out[count++] = base + b;
-      out[count++] = base + c;
-    }
+/// Appends those triangles that show the wanted face. It avoids branches, which would be guessed wrong.
+void AddVisible(std::span<const std::uint32_t> indices, std::span<const Corner> corners, Faces faces,
+                std::uint32_t base, std::vector<std::uint32_t>& out) {
+  const std::size_t before = out.size();
+  out.resize(before + indices.size());
+  std::uint32_t* next = out.data() + before;
+  for (std::size_t i = 0; i < indices.size(); i += 3) {
+    const Corner& a = corners[indices[i]];
+    const Corner& b = corners[indices[i + 1]];
+    const Corner& c = corners[indices[i + 2]];
+    const float facing = a.frontSign * glm::dot(a.point, glm::cross(b.point - a.point, c.point - a.point));
+    const bool shows = ((faces != Faces::Back) & (facing > 0)) | ((faces != Faces::Front) & (facing < 0));
+    next[0] = base + indices[i];
+    next[1] = base + indices[i + 1];
+    next[2] = base + indices[i + 2];
+    next += 3 * (shows & ((a.flags & b.flags & c.flags) == 0));
   }
-  out.resize(count);
+  out.resize(next - out.data());
 }
 
 Vec3 Rgb(const Color& color) {
@@ -134,6 +140,10 @@ void MeshRenderer::Draw(const View& view, Pass& pass) const {
   const std::uint32_t base = pass.VertexCount();
   PassVertex* const surface = pass.AddVertices(outlined ? 2 * count : count).data();
   PassVertex* const shell = surface + count;
+  std::vector<Corner> surfaceCorners;
+  std::vector<Corner> shellCorners;
+  surfaceCorners.reserve(count);
+  shellCorners.reserve(outlined ? count : 0);
   for (std::size_t i = 0; i < count; ++i) {
     const MeshVertex& vertex = shown.vertices[i];
     const Placement& first = placements[skinned ? vertex.bones[0] : 0];
@@ -152,18 +162,23 @@ void MeshRenderer::Draw(const View& view, Pass& pass) const {
     }
     surface[i] = {view.Project(position), glossy ? Vec4(normal, vertex.glow) : Vec4(vertex.uv, 0, 0),
                   Blendable({rgb.x, rgb.y, rgb.z, vertex.color.a * color.a * look.tint.a})};
+    surfaceCorners.emplace_back(surface[i].position, first.mirrored, false);
     if (outlined) {
       const MeshShape::Swell& swell = shownShape.swells[i];
+      const Vec3 outward = swell.direction == vertex.normal
+                               ? normal
+                               : Unit((swell.isCorner ? first.turn : normals) * swell.direction);
       const float width = swell.amount * look.outline * view.OutlineAt(position.z);
-      shell[i] = {view.Project(position + Unit(normals * swell.direction) * width), Vec4(0), ink};
+      shell[i] = {view.Project(position + outward * width), Vec4(0), ink};
+      const bool isBuried = glm::dot(outward, Unit(view.SightAt(position))) > kBuriedCosine;
+      shellCorners.emplace_back(shell[i].position, first.mirrored, swell.amount == 0 || isBuried);
     }
   }
 
-  AddVisible(shown, shownShape, placements, look.doubleSided ? Faces::Both : Faces::Front, base, surface,
+  AddVisible(shown.indices, surfaceCorners, look.doubleSided ? Faces::Both : Faces::Front, base,
              pass.Triangles(state));
   if (outlined) {
-    AddVisible(shown, shownShape, placements, Faces::Back, base + count, shell,
-               pass.Triangles({.opaque = true}));
+    AddVisible(shown.indices, shellCorners, Faces::Back, base + count, pass.Triangles({.opaque = true}));
   }
 }
 

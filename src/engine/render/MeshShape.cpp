@@ -16,6 +16,7 @@ namespace {
 constexpr float kWeldDistance = 1.f / 2048;
 /// Keeps the outline of a sharp spike from shooting away.
 constexpr float kLongestSwell = 1.8f;
+constexpr float kCornerCosine = 0.95f;
 
 template <class Filter>
 BoundingSphere BoundsOf(const Mesh& mesh, Filter counts) {
@@ -39,9 +40,9 @@ MeshShape::Swell SwellOf(const Mesh& mesh, std::span<const std::uint32_t> togeth
   if (glm::dot(sum, sum) < 1e-6f) {
     return {mesh.vertices[together.front()].normal, 0};
   }
-  const Vec3 direction = glm::normalize(sum);
+  const Vec3 direction = together.size() == 1 ? sum : glm::normalize(sum);
   const float meanCosine = glm::length(sum) / static_cast<float>(together.size());
-  return {direction, std::min(1 / meanCosine, kLongestSwell)};
+  return {direction, std::min(1 / meanCosine, kLongestSwell), meanCosine < kCornerCosine};
 }
 
 std::vector<MeshShape::Swell> SwellsOf(const Mesh& mesh) {
@@ -60,7 +61,7 @@ std::vector<MeshShape::Swell> SwellsOf(const Mesh& mesh) {
         std::find_if(first + 1, order.end(), [&](std::uint32_t i) { return places[i] != places[*first]; });
     const MeshShape::Swell swell = SwellOf(mesh, {first, last});
     for (; first != last; ++first) {
-      swells[*first] = {swell.direction, swell.amount * mesh.vertices[*first].outline};
+      swells[*first] = {swell.direction, swell.amount * mesh.vertices[*first].outline, swell.isCorner};
     }
   }
   return swells;

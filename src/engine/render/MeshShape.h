@@ -17,6 +17,7 @@ struct MeshShape {
   struct Swell {
     Vec3 direction;  ///< Shared by all vertices in one place, so that hard edges do not tear the outline.
     float amount;    ///< In outline widths: more at corners, so that the faces move by one width.
+    bool isCorner = false;  ///< Stretching a box does not turn this direction, as it would a normal.
   };
 
   /// How each vertex moves to make the shell whose inside is the outline.

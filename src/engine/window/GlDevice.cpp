@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -12,6 +16,15 @@ namespace {
 constexpr int kPreviewSizeStep = 64;
 /// A preview that nobody has looked at for this long gives its memory back.
 constexpr int kPreviewIdleFrames = 120;
+
+/// A software renderer frees megabytes after each frame and takes them again in the next. If the allocator
+/// returns them to the system in between, that costs up to 2 ms a frame.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 24 << 20);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
+}
 
 int RoundUpToStep(int size) {
   return (size + kPreviewSizeStep - 1) / kPreviewSizeStep * kPreviewSizeStep;
@@ -80,6 +93,8 @@ std::vector<Pixel> ReadPixels(GLuint framebuffer, int width, int height) {
 }  // namespace
 
 GlDevice::GlDevice() {
+  KeepFreedMemory();
+
   // A multisampled surface can only be resolved into one of the same format.
   GLint alphaBits = 0;
   glGetIntegerv(GL_ALPHA_BITS, &alphaBits);

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include "engine/window/Window.h"
 
@@ -20,13 +23,32 @@ constexpr int kFrameAllowance = 48;
       SDL_GetError()));
 }
 
+/// Mesa's driver never frees its tables, so it would leak them each time that it was unloaded with a window.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
+    static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+    return 0;
+  };
+  dl_iterate_phdr(note, &libraries);
+  for (const std::string& name : libraries) {
+    for (const char* mark : {"_dri.so", "_mesa.so", "/libgallium"}) {
+      if (name.find(mark) != std::string::npos) {
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 NativeWindow::Video::Video(bool onDesktop) {
-  if (onDesktop) {
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-  } else {
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!onDesktop) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else if (SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    // Merely looking for a Wayland display that is not there prints complaints.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
   // On the desktop SDL turns SIGINT and SIGTERM into a request to quit. Off screen nobody would read it.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, onDesktop ? "0" : "1");
@@ -84,6 +106,7 @@ void NativeWindow::Open(const char* title, int width, int height, Uint32 flags) 
   if (!context) {
     ThrowNoGl();
   }
+  KeepDriverLoaded();
 }
 
 glm::ivec2 NativeWindow::PointSize() const {

@@ -1,6 +1,8 @@
 #include "engine/core/Random.h"
+#include "engine/particles/ParticleImage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/RenderTest.h"
+#include "engine/ui/Builder.h"
 
 namespace engine {
 namespace {
@@ -54,6 +56,20 @@ TEST_F(ParticleSystemTest, OnlyUnscaledEffectsRunWhileTimeStandsStill) {
   RunSeconds(0.5f);
   EXPECT_EQ(scaled.Particles().size(), 0u);
   EXPECT_EQ(unscaled.Particles().size(), 7u);
+}
+
+TEST_F(ParticleSystemTest, InACanvasItTakesItsTurnAmongTheGraphics) {
+  const Builder canvas = Builder(SceneObject::Create("Root")).ScreenCanvas("Canvas", camera);
+  canvas.Image("Behind", kBlue);
+  const Builder effect = canvas.Group("Effect").Size(0).With<ParticleImage>();
+  effect.object().GetOrAdd<ParticleSystem>().style = {
+      .bursts = {{1}}, .speed = 0, .size = 800, .colors = {kRed}};
+  canvas.Image("Before", kGreen).Size(200);
+  RunFrames(2);
+  const Texture picture = DrawPicture();
+  EXPECT_THAT(picture.At(100, 100), LooksLike(kGreen));
+  EXPECT_THAT(picture.At(130, 100), LooksLike(kRed));
+  EXPECT_THAT(picture.At(160, 100), LooksLike(kBlue));
 }
 
 TEST_F(ParticleSystemTest, LeavesTheGamesGeneratorAlone) {

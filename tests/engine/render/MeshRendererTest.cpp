@@ -14,8 +14,9 @@ TEST_F(MeshRendererTest, ShowsTheNearFaceWithAnEvenOutlineAtAnyScale) {
   }
   MeshRenderer& cube = MakeCube(kWhite);
   cube.mesh = mesh;
-  const std::pair<Vec3, Color> cases[] = {
-      {{1, 1, 1}, kRed}, {{3, 3, 3}, kRed}, {{-2, 2, 2}, kRed}, {{-2, -2, 2}, kRed}, {{2, 2, -2}, kBlue}};
+  const std::pair<Vec3, Color> cases[] = {{{1, 1, 1}, kRed},  {{3, 3, 3}, kRed},  {{4, 1, 0.1f}, kRed},
+                                          {{2, 2, 0}, kRed},  {{-2, 2, 2}, kRed}, {{-2, -2, 2}, kRed},
+                                          {{2, 2, -2}, kBlue}};
   for (const auto& [scale, face] : cases) {
     cube.transform().SetLocalScale(scale);
     const Texture picture = DrawPicture();
