@@ -3,6 +3,7 @@
 #include "content/art/Models.h"
 #include "content/popups/Masks.h"
 #include "content/popups/ServicePopups.h"
+#include "content/previews/Rigs.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/theme/Theme.h"
 
@@ -11,6 +12,7 @@ namespace content {
 void RegisterAll() {
   theme::UseFonts();
   RegisterArt();
+  RegisterRigs();
   RegisterMasks();
   RegisterServicePopups();
   RegisterMenuScenes();

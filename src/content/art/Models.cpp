@@ -4,6 +4,7 @@
 
 #include "content/art/HeroMeshes.h"
 #include "content/art/Skeleton.h"
+#include "content/clips/Idles.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -30,12 +31,14 @@ void BuildHeroBase(SceneObject& root) {
   Transform& figure = AddSkeleton(AddChild(root, "Pivot")).transform();
   figure.SetLocalPosition({0, -skeleton::kSoleY * kFigureScale, 0});
   figure.SetLocalScale(kFigureScale);
+  AddIdling(root, HeroIdles());
 }
 
 void BuildItem(SceneObject& root, int heroId) {
   AddModel(AddChild(root, "Pivot"), "Bust", BustMesh(heroId), SkinMaterial(Design(heroId).skin))
       .transform()
       .SetLocalScale(kBustScale / kItemDisplayScales.at(heroId));
+  AddIdling(root, ItemIdles());
 }
 
 /// A part carries just the bones that it is bound to; stitching swaps them for a skeleton's by name.

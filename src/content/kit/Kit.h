@@ -15,6 +15,7 @@
 
 #include "content/kit/Buttons.h"
 #include "content/kit/Frames.h"
+#include "content/kit/Preview.h"
 #include "content/kit/Widgets.h"
 #include "content/theme/Icons.h"
 #include "content/theme/Sprites.h"

@@ -35,7 +35,7 @@ Stars StarRow(Builder parent, float starSize, bool sockets = false, int count = 
 struct Card {
   Builder root;
   Builder rare;     ///< A golden face over the plain one; hidden at first.
-  Builder picture;  ///< The raw image for a preview.
+  Builder picture;  ///< The raw image for a preview, with its `ItemUILoader`.
 };
 /// A square list cell, built on `cell` itself, as the root of a cell's template needs.
 Card FurnishCard(Builder cell, float size);
