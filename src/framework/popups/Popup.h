@@ -12,8 +12,10 @@ namespace Tarvic::Framework {
 ///     void PopupNotification::Show(std::string content) {
 ///       Open([&](PopupNotification& popup) { popup.content = std::move(content); });
 ///     }
-template <class T>
-class Popup : public BasePopup {
+///
+/// A family of popups keeps what it shares in a `Base`.
+template <class T, std::derived_from<BasePopup> Base = BasePopup>
+class Popup : public Base {
 public:
   /// Present from `Show` to `Dismiss`.
   static Ref<T> Instance() { return instance; }
