@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/tables/DB_Weapon.h"
+#include "framework/Prelude.h"
+
+class HeroRagdollBase;
+
+/// What a duel fighter holds. Its skill casts itself whenever the cool-down runs out. Cool-downs and skill
+/// times are real seconds, and pass only once the fight has begun.
+class WeaponBase : public Behaviour {
+public:
+  /// Sets up a new copy for its bearer.
+  virtual void Init(HeroRagdollBase& bearer);
+  virtual void OnAtttack(HeroRagdollBase& /*defender*/) {}
+  /// Starts the skill, also while it is running.
+  virtual void OnCastSkill() {}
+
+  void UpdateAtk();
+  void OnResetTimeCoolDown() { cuTimeCoolDown = maxTimeCoolDown; }
+  /// Counts the running skill down by one frame.
+  void CoolDownTimeActive();
+
+  Ref<SceneObject> objSkill;  ///< Shown while the skill runs. May be absent.
+  float maxTimeCoolDown = 5;
+  float firstTimeCoolDown = 3;
+
+protected:
+  void OnLateFrame() override;
+  /// Each frame while the skill runs.
+  virtual void OnActive() {}
+
+  /// Takes attack and skill time from the weapon's row.
+  void Equip(HeroRagdollBase& bearer, const ::DB_Weapon_Model& row);
+  /// The same for a weapon with a skill, which also takes its cool-down from the row.
+  void EquipWithSkill(HeroRagdollBase& bearer, const ::DB_Weapon_Model& row);
+  void BeginSkill();
+  bool IsSkillActive() const { return isActive; }
+
+  HeroRagdollBase& Opponent() const;
+  /// Of one hit, under the bearer's present buff.
+  float Damage() const;
+  /// A hit in close combat, which the defender's hit gate may turn away.
+  void Strike(HeroRagdollBase& defender);
+  /// The slow motion, effect, sound and shake of a hit that has landed.
+  static void ShowHit(HeroRagdollBase& defender);
+
+  Ref<HeroRagdollBase> heroRagdollBase;
+
+private:
+  void SetSkillActive(bool value);
+
+  int atk = 0;
+  ::DB_Weapon_Model DB_Weapon_Model;
+  float cuTimeCoolDown = 0;
+  bool isActive = false;
+  float timeCoolDownRotate = 0;  ///< What is left of the running skill.
+  float maxTimeCoolDownRotate = 5;
+};
