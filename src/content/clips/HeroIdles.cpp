@@ -12,9 +12,9 @@ struct Motion {
   std::vector<PoseKey> keys;
 };
 
-constexpr Limb kGuard{.angle = -35, .bend = 75, .reach = 25, .fold = 45};
+constexpr Limb kGuard{.angle = -38, .bend = 88, .reach = 48, .fold = 25};
 constexpr Limb kAkimbo{.angle = -22, .bend = -85, .fold = 20};
-constexpr Limb kHooray{.angle = 42, .bend = 14, .reach = 18};
+constexpr Limb kHooray{.angle = 32, .bend = 20, .reach = 26};
 constexpr Limb kKneesBent{.angle = 36, .bend = -44, .swing = 12, .fold = 18};
 constexpr Limb kSquat{.angle = 52, .bend = -70, .swing = 16, .fold = 20};
 constexpr Limb kStraight{.angle = 8};
@@ -34,7 +34,7 @@ Motion BoxerBounce() {
   const Pose down = Pose{.shift = {0.1f, 0, 0}, .chest = {0, 12, -4}, .head = {-4, -10, 6}, .stretch = -0.05f}
                         .WithArms(kGuard)
                         .WithLegs(kKneesBent);
-  const Pose up = Pose{.shift = {0, 0.1f, 0}, .stretch = 0.03f}.WithArms({-25, 80, 0, 25, 35});
+  const Pose up = Pose{.shift = {0, 0.1f, 0}, .stretch = 0.03f}.WithArms({-26, 88, 0, 42, 20});
   return LeftThenRight(1.1f, {down, up});
 }
 
@@ -84,7 +84,7 @@ Motion Groove() {
 
 Motion JumpingJacks() {
   const Pose shut = Pose{.head = {-5, 0, 0}, .stretch = -0.05f}.WithArms({-58, 0}).WithLegs({12, -14});
-  const Pose air = Pose{.shift = {0, 0.16f, 0}, .stretch = 0.03f}.WithArms({-5, 0}).WithLegs({20, 0});
+  const Pose air = Pose{.shift = {0, 0.12f, 0}, .stretch = 0.03f}.WithArms({-5, 0}).WithLegs({20, 0});
   const Pose open = Pose{.head = {6, 0, 0}, .stretch = -0.04f}.WithArms(kHooray).WithLegs({40, -22});
   return {1.15f, {{0, shut}, {0.25f, air}, {0.5f, open}, {0.75f, air}}};
 }
@@ -119,7 +119,8 @@ Motion ShadowBox() {
   bob.stretch = 0.02f;
   Motion motion{2.6f, {}};
   for (const PoseKey& key : {PoseKey{0, guard},
-                             {0.05f, jab},
+                             {0.04f, jab},
+                             {0.075f, jab},
                              {0.12f, guard},
                              {0.17f, jab},
                              {0.22f, jab},
@@ -150,7 +151,7 @@ Motion Cheer() {
       Pose{.head = {-10, 0, 0}, .stretch = -0.1f}.WithArms({-45, 50, 0, 10, 40}).WithLegs(kSquat);
   const Pose launch =
       Pose{.shift = {0, 0.06f, 0}, .head = {8, 0, 0}, .stretch = 0.05f}.WithArms(kHooray).WithLegs(kStraight);
-  const Pose top = Pose{.shift = {0, 0.24f, 0}, .chest = {0, 0, 5}, .head = {10, 0, 6}, .isGrounded = false}
+  const Pose top = Pose{.shift = {0, 0.2f, 0}, .chest = {0, 0, 5}, .head = {10, 0, 6}, .isGrounded = false}
                        .WithArms(kHooray)
                        .WithLegs({42, -20, -10, 0, 65});
   const Pose land = Pose{.stretch = -0.08f}.WithArms({0, 30}).WithLegs(kKneesBent);
@@ -180,9 +181,10 @@ Motion KickLine() {
 
 /// Flails on the way down.
 Motion Intro() {
-  const Pose flail{.chest = {0, 0, 6},
+  const Pose flail{.shift = {0, 0.12f, 0},
+                   .chest = {0, 0, 6},
                    .head = {-12, 0, -6},
-                   .leftArm = {48, 20, 0, 20},
+                   .leftArm = {38, 20, 0, 28},
                    .rightArm = {15, 45, 0, 20},
                    .leftLeg = {36, -30, 45, 0, 60},
                    .rightLeg = {14, 0, -12, 0, 15},

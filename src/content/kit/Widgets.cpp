@@ -55,7 +55,7 @@ Card FurnishCard(Builder cell, float size) {
   const Builder rare = cell.Image("Rare", sprites::Card(Tone::Gold)).Fill().Hidden();
   rare.Icon("Glow", sprites::Glow(), 0.9f * size);
   rare.Icon("Spark", sprites::Spark(), 0.2f * size).At(anchor::kTopLeft, 0.17f * size, -0.17f * size);
-  return {cell, rare, cell.Picture("Picture", 0.9f * size).Move(0, 3).With<ItemUILoader>()};
+  return {cell, rare, cell.Picture("Picture", 0.96f * size).Move(0, 3).With<ItemUILoader>()};
 }
 
 Builder Badge(Builder parent, std::string name, std::string text, Tone tone, Vec2 size) {

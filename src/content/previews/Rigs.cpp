@@ -18,13 +18,16 @@ namespace {
 
 // A long lens, a little from above: round shapes stay round, and stands show their tops.
 constexpr float kCameraDistance = 7;
-constexpr float kCameraPitch = 6;
+constexpr float kCameraPitch = 4;
+/// Room around the resting model for its jumps and for toes that stick out towards the camera.
+constexpr float kEntryMargin = 1.14f;
+constexpr float kFixedMargin = 1.04f;
 
 template <class Rig>
-Rig& AddRig(Builder root) {
+Rig& AddRig(Builder root, float margin) {
   const Vec3 eye = Vec3(0, kPreviewCentreY, 0) - Euler(kCameraPitch, 0, 0) * kForward * kCameraDistance;
   auto& camera = root.Child("Camera").Position(eye).Rotation({kCameraPitch, 0, 0}).Add<Camera>();
-  camera.fieldOfView = 2 * glm::degrees(std::atan(kPreviewHalfSize / kCameraDistance));
+  camera.fieldOfView = 2 * glm::degrees(std::atan(margin * kPreviewHalfSize / kCameraDistance));
   camera.nearClip = kCameraDistance - 2;
   camera.farClip = kCameraDistance + 2;
   camera.layerMask = ~LayerBit(kit::kInterfaceLayer);
@@ -38,7 +41,7 @@ Rig& AddRig(Builder root) {
 
 template <class Rig>
 void BuildEntryRig(Builder root) {
-  Rig& rig = AddRig<Rig>(root);
+  Rig& rig = AddRig<Rig>(root, kEntryMargin);
   // A rig at rest holds its turntable at 180 degrees. The models already face the camera, so undo that.
   const Builder turntable = root.Child("Turntable").Rotation({0, 180, 0});
   const Builder base = turntable.Child("Base").Rotation({0, 180, 0});
@@ -51,7 +54,7 @@ void BuildEntryRig(Builder root) {
 /// A rig whose models are part of the template.
 template <class Rig>
 Rig& AddFixedRig(Builder root) {
-  Rig& rig = AddRig<Rig>(root);
+  Rig& rig = AddRig<Rig>(root, kFixedMargin);
   rig.isLoadData = false;
   rig.objBase = root.Child("Base");
   return rig;
