@@ -123,7 +123,8 @@ Mesh PipeMeshGenerator::BuildTube(const std::vector<Ring>& rings) const {
   for (uint32_t r = 0; r < rings.size(); ++r) {
     const Ring& ring = rings[r];
     const Quat arriving = FromToRotation(frame * kForward, ring.incoming) * frame;
-    frame = avoidStrangling ? FromToRotation(ring.incoming, ring.direction) * arriving : LookRotation(ring.direction);
+    frame = avoidStrangling ? FromToRotation(ring.incoming, ring.direction) * arriving
+                            : LookRotation(ring.direction);
     // A mitre cuts the tube at a slant, so its ring is stretched across the bend.
     const float slant = glm::dot(ring.incoming, ring.direction);
     const Vec3 across = Normalized(ring.incoming - ring.direction * slant);
