@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/Models.h"
+#include "content/menu/Workshop.h"
 #include "content/popups/Masks.h"
 #include "content/popups/ServicePopups.h"
 #include "content/previews/Rigs.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
   RegisterRigs();
   RegisterMasks();
   RegisterServicePopups();
+  RegisterWorkshopPopups();
   RegisterMenuScenes();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -19,4 +20,10 @@ inline void ShowStars(const std::vector<Ref<SceneObject>>& stars, int count) {
   for (int i = 0; const Ref<SceneObject>& star : stars) {
     star->SetActive(i++ < count);
   }
+}
+
+/// Picks among the looks for 1 to 5 stars. Any other number gets the first.
+template <class Look>
+Look ByStars(int stars, const std::array<Look, 5>& looks) {
+  return looks[stars >= 1 && stars <= 5 ? stars - 1 : 0];
 }

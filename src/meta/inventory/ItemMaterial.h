@@ -34,7 +34,7 @@ private:
   void OnActivate() override;
   void OnDeactivate() override;
 
-  void OnTimeStoneLuckyChanged(bool) { OnMaterialChanged(); }
+  void OnTimeStoneLuckyChanged(bool) { UpdateUI_StoneLucky(); }
   void OfferUnlock();
   void OfferVideo();
 

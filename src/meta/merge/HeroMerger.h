@@ -69,6 +69,7 @@ private:
   void OnActivate() override;
   void OnDeactivate() override;
 
+  void EmptySlots();
   void Fill(const MaterialPtr& entry);
   void InitSlot(ItemMerger& slot, int id, MaterialPtr entry);
   void ShowResult(const MaterialList& merged, const MaterialPtr& hero, int powerUp);
@@ -78,4 +79,5 @@ private:
   int starRate = 0;        ///< The percent chance of `maxStar`.
   int minStar = 0;
   int maxStar = 0;
+  bool isMerging = false;  ///< From the tap until the result is shown.
 };

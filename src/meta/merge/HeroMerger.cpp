@@ -1,0 +1,163 @@
+#include "meta/merge/HeroMerger.h"
+
+#include "data/DataConnector.h"
+#include "data/DataManager.h"
+#include "data/keys/LocalizeKeys.h"
+#include "data/keys/StringKeys.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiTweens.h"
+#include "meta/Reveal.h"
+#include "meta/inventory/Inventory.h"
+#include "meta/merge/ItemMerger.h"
+
+namespace {
+
+constexpr float kCountSeconds = 0.3f;
+constexpr int kMostStars = 5;
+
+int SuccessRate(const MaterialList& entries) {
+  constexpr int kFirstEntriesRate = 25;
+  const int count = static_cast<int>(entries.size());
+  if (count > 3 || (count > 0 && DataManager::Instance().StoneLuckyPrefs().IsStoneLuckyAvailable())) {
+    return 100;
+  }
+  return count == 3 ? SaturatingAdd(2 * kFirstEntriesRate, entries[2]->mergeRate) : count * kFirstEntriesRate;
+}
+
+float Share(int percent) {
+  return static_cast<float>(percent) / 100;
+}
+
+}  // namespace
+
+void HeroMerger::OnActivate() {
+  inventory->onClickMaterial.Add(this, &HeroMerger::OnClickMaterial);
+  inventory->onClickHero.Add(this, &HeroMerger::OnClickHero);
+  onFullItemMerger.Add(this, &HeroMerger::OnFullItemMerger);
+}
+
+void HeroMerger::OnDeactivate() {
+  if (inventory) {
+    inventory->onClickMaterial.Remove(this, &HeroMerger::OnClickMaterial);
+    inventory->onClickHero.Remove(this, &HeroMerger::OnClickHero);
+  }
+  onFullItemMerger.Remove(this, &HeroMerger::OnFullItemMerger);
+}
+
+void HeroMerger::Init(Ref<PopupMainMenu> menu) {
+  popupMainMenu = menu;
+  PlayAnimMerge(false);
+  UpdateUI();
+}
+
+void HeroMerger::UpdateUI() {
+  EmptySlots();
+  UpdateUI_MergeRate();
+}
+
+void HeroMerger::EmptySlots() {
+  for (int id = 0; const Ref<ItemMerger>& slot : lstItemMerger) {
+    InitSlot(*slot, id++, nullptr);
+  }
+}
+
+void HeroMerger::InitSlot(ItemMerger& slot, int id, MaterialPtr entry) {
+  const bool isEmpty = !entry;
+  slot.Init(*this, id, std::move(entry), std::bind_front(&HeroMerger::OnRemoveFragment, this),
+            std::bind_front(&HeroMerger::OnUnlockSlot, this), isEmpty);
+}
+
+void HeroMerger::Fill(const MaterialPtr& entry) {
+  const Ref<ItemMerger> slot = GetItemEmpty();
+  if (!slot) {
+    Log::Error("Full Slot");
+    return;
+  }
+  InitSlot(*slot, slot->id, entry);
+  UpdateUI_MergeRate();
+}
+
+Ref<ItemMerger> HeroMerger::GetItemEmpty() const {
+  for (const Ref<ItemMerger>& slot : lstItemMerger) {
+    if (slot->Empty() && slot->slotUnlocked()) {
+      return slot;
+    }
+  }
+  return {};
+}
+
+MaterialList HeroMerger::GetMaterialsMerged() const {
+  MaterialList entries;
+  for (const Ref<ItemMerger>& slot : lstItemMerger) {
+    if (!slot->Empty()) {
+      entries.push_back(slot->materialPrefs);
+    }
+  }
+  return entries;
+}
+
+void HeroMerger::OnRemoveFragment(const MaterialPtr& entry) {
+  onRemoveFragment(entry);
+  UpdateUI_MergeRate();
+}
+
+void HeroMerger::OnFullItemMerger(bool full) {
+  if (full) {
+    ShowButtonMerge();
+  } else {
+    HideButtonMerge();
+  }
+  ShowButtonPlay();
+}
+
+void HeroMerger::UpdateUI_MergeRate() {
+  // The slots still hold what the merge has used up: a booster that ends now must not offer it again.
+  if (isMerging) {
+    return;
+  }
+  UpdateUI_Star();
+  rateValueTween = std::exchange(rateValue, SuccessRate(GetMaterialsMerged()));
+  TweenFill(*imgRateBar, Share(rateValue), kCountSeconds);
+  onFullItemMerger(!GetItemEmpty());
+
+  txtRate->SetText(fmt::format(LocalizeKeys::successRate, rateValue));
+  const auto show = [this](int rate) {
+    rateValueTween = rate;
+    txtRate->SetText(fmt::format(LocalizeKeys::successRate, rate));
+  };
+  TweenValue(
+      *txtRate, [this] { return rateValueTween; }, show, rateValue, kCountSeconds);
+}
+
+void HeroMerger::UpdateUI_Star() {
+  const int shownRate = starRate;
+  const MaterialList entries = GetMaterialsMerged();
+  int best = 1;
+  int heroes = 0;
+  for (const MaterialPtr& entry : entries) {
+    best = std::max(best, entry->starNumber);
+    heroes += entry->heroPrefs.isHero;
+  }
+  if (entries.empty()) {
+    starRate = 0;
+    maxStar = 0;
+  } else {
+    const DB_Star& table = *DataConnector::Instance().DB_Star;
+    starRate = (best > 2 ? table.GetModel_Hero3Star() : table.GetModel(heroes)).star_rate;
+    minStar = best;
+    maxStar = std::min(best, kMostStars - 1) + 1;
+  }
+
+  const auto show = [this](int rate) { txtStarRate->SetText(fmt::format(StringKeys::percent, rate)); };
+  TweenValue(
+      *txtStarRate, [shownRate] { return shownRate; }, show, starRate, kCountSeconds);
+  TweenSlider(*sldStar, Share(starRate), kCountSeconds);
+  for (int i = 0; const Ref<SceneObject>& star : imgStars) {
+    if (i++ < maxStar) {
+      PopIn(*star);
+    } else {
+      star->SetActive(false);
+    }
+  }
+}

@@ -1,0 +1,91 @@
+#include "meta/merge/PopupMergeSuccess.h"
+
+#include "data/DataManager.h"
+#include "data/keys/LocalizeKeys.h"
+#include "engine/ui/Label.h"
+#include "framework/util/Helper.h"
+#include "meta/Reveal.h"
+#include "meta/preview/ItemUILoader.h"
+#include "services/AudioManager.h"
+#include "services/popups/PopupBlockOperation.h"
+
+void ItemMaterialNormal::Init(int index, MaterialPtr entry) {
+  id = index;
+  materialPrefs = std::move(entry);
+  UpdateUI();
+}
+
+void ItemMaterialNormal::UpdateUI() {
+  objRare->SetActive(materialPrefs && materialPrefs->rarityType == RarityType::RARE);
+  if (materialPrefs) {
+    itemUILoader->InitEntry(materialPrefs, imgMaterial, false);
+  } else {
+    imgMaterial->object().SetActive(false);
+  }
+}
+
+void PopupMergeSuccess::Show(MaterialList lstItemMaterialMerged, MaterialPtr hero, Callback onMakeMore,
+                             Callback onPlay, int powerUp) {
+  Open([&](PopupMergeSuccess& popup) {
+    popup.lstItemMaterialMerged = std::move(lstItemMaterialMerged);
+    popup.hero = std::move(hero);
+    popup.onMakeMore = std::move(onMakeMore);
+    popup.onPlay = std::move(onPlay);
+    popup.powerUp = powerUp;
+  });
+}
+
+void PopupMergeSuccess::OnActivate() {
+  Popup::OnActivate();
+}
+
+void PopupMergeSuccess::OnDeactivate() {
+  if (const auto data = DataManager::Existing()) {
+    data->GameMaterials().UnEquipMaterialMerged();
+  }
+}
+
+void PopupMergeSuccess::Init() {
+  Popup::Init();
+  GrowCells(lstItemMaterial, lstItemMaterialMerged.size(), itemTemplate, content);
+  ShowCells(lstItemMaterial, lstItemMaterialMerged.size(),
+            [this](ItemMaterialNormal& cell, int index) { cell.Init(index, lstItemMaterialMerged[index]); });
+  objPowerUp->SetActive(powerUp > 0);
+  txtPowerUp->SetText(fmt::format(LocalizeKeys::powerUp, powerUp));
+  itemUILoader->InitEntry(hero, imgHero, false);
+  StartRoutine(RevealStars());
+  AudioManager::Instance().PLayAudio_MergeSuccess();
+  ShowLessonStep();
+}
+
+Routine PopupMergeSuccess::RevealStars() {
+  ShowStars(imgStars, 0);
+  co_await Helper::Wait(0.5f);
+  for (int i = 0; i < hero->starNumber && i < std::ssize(imgStars); ++i) {
+    co_await Helper::Wait(0.4f);
+    PopIn(*imgStars[i]);
+  }
+}
+
+void PopupMergeSuccess::ShowLessonStep() {
+  TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
+  if (tutorial.IsTutorial(TutState::MergeItem)) {
+    PopupBlockOperation::Show();
+    tutorial.SaveTutorial();
+  } else if (tutorial.IsTutorial(TutState::MergeItemAndHero)) {
+  }
+}
+
+void PopupMergeSuccess::ButtonMakeMore() {
+  CallIfSet(onMakeMore);
+  Dismiss();
+}
+
+void PopupMergeSuccess::ButtonPlay() {
+  CallIfSet(onPlay);
+  Dismiss();
+  if (TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
+      tutorial.IsTutorial(TutState::MergeItemAndHero)) {
+    tutorial.SaveTutorial();
+  }
+}

@@ -1,0 +1,11 @@
+#include "meta/unlock/LockedItemOffer.h"
+
+#include "data/keys/ModelUIKeys.h"
+#include "meta/preview/ItemUILoader.h"
+
+void LockedItemOffer::Present(Behaviour& popup) {
+  itemUILoader->Init(ModelUIKeys::ItemGod, "", "0", imgGod, true);
+  itemUILoaderMaterial->InitEntry(materialPrefs, imgMaterial, true);
+  objButtonClose->SetActive(false);
+  popup.Delay(2, [this] { objButtonClose->SetActive(true); });
+}
