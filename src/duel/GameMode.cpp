@@ -1,6 +1,9 @@
 #include "duel/GameMode.h"
 
 #include "data/DataManager.h"
+#include "data/keys/SceneKeys.h"
+#include "meta/screens/PopupLuckyGift.h"
+#include "services/GameManager.h"
 
 bool GameMode::IsShowPopupLuckyReward(int level, bool isWin, bool& isClaimVideo,
                                       std::vector<RewardInfo>& lstRewardInfo) {
@@ -14,4 +17,15 @@ bool GameMode::IsShowPopupLuckyReward(int level, bool isWin, bool& isClaimVideo,
   }
   lstRewardInfo = DataManager::Instance().GameMaterials().GetRandomItemMissingLuckyGift(kItemsInGift);
   return true;
+}
+
+Callback GameMode::PlanWayToMenu() {
+  Callback loadMenu = [] { GameManager::Instance().LoadScene(SceneKeys::MainMenu, true); };
+  bool isClaimVideo = false;
+  std::vector<RewardInfo> rewards;
+  if (!IsShowPopupLuckyReward(DataManager::Instance().GameInfoPrefs().LevelSum(), true, isClaimVideo,
+                              rewards)) {
+    return loadMenu;
+  }
+  return [=] { PopupLuckyGift::Show(rewards, isClaimVideo, loadMenu); };
 }

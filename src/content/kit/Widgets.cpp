@@ -37,8 +37,13 @@ Builder GoldCounter(Builder parent) {
 
 Bar ProgressBar(Builder parent, std::string name, Tone tone, Vec2 size) {
   const Builder track = parent.Image(std::move(name), AtHeight(sprites::Pill(), size.y)).Size(size.x, size.y);
-  const float rim = std::max(0.1f * size.y, 5.f);
-  return {track, track.Image("Fill", AtHeight(sprites::PillFill(tone), size.y - 2 * rim)).Fill(rim)};
+  return {track, AddBarFill(track, tone)};
+}
+
+Builder AddBarFill(Builder bar, Tone tone) {
+  const float height = bar.rect().Size().y;
+  const float rim = std::max(0.1f * height, 5.f);
+  return bar.Image("Fill", AtHeight(sprites::PillFill(tone), height - 2 * rim)).Fill(rim);
 }
 
 Stars StarRow(Builder parent, float starSize, bool sockets, int count) {

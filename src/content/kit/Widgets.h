@@ -24,6 +24,8 @@ struct Bar {
   Builder fill;  ///< The image whose `fillAmount` is the value; it starts full.
 };
 Bar ProgressBar(Builder parent, std::string name, Tone tone, Vec2 size);
+/// Lays one more fill over those that a bar's `root` has.
+Builder AddBarFill(Builder bar, Tone tone);
 
 struct Stars {
   Builder root;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace engine {
+class Follower2D;
+class RigidBody;
+class TargetGroup;
+}  // namespace engine
+
+class CameraShake;
+class HeroRagdollBase;
+
+/// Directs the duel's cameras. The player comes first, and the bot second, in the follower and in the group.
+class CameraManager_Ragdoll : public Behaviour {
+public:
+  Ref<Follower2D> followCamera;
+  Ref<CameraShake> cameraShake;
+  Ref<TargetGroup> targetGroup;
+
+  /// From now on the picture favours the player.
+  void OnFighting();
+  /// The loser in slow motion, then the winner: 4.5 real seconds.
+  void OnGameOver(HeroRagdollBase& player_Lose, HeroRagdollBase& player_Win, Callback OnComplete);
+  /// The further apart the two are, the less the follower heeds the bot.
+  void UpdateInfluenceTarget(const RigidBody& player_1, const RigidBody& player_2);
+
+private:
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  void Shake(float intensity, float time);
+  Routine ShowCloseUps(Ref<HeroRagdollBase> loser, Ref<HeroRagdollBase> winner, Callback onComplete);
+};

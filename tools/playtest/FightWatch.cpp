@@ -1,0 +1,92 @@
+#include "playtest/FightWatch.h"
+
+#include "content/duel/Ring.h"
+#include "duel/HeroRagdollBase.h"
+#include "engine/physics/ConfigurableJoint.h"
+#include "engine/render/Camera.h"
+
+namespace playtest {
+namespace {
+
+constexpr float kFighterHeight = 3;
+constexpr float kReach = 3;  ///< Between two fighters' hips, when their fists touch.
+constexpr int kFramesOfAJolt = 3;
+
+bool IsFinite(Vec3 value) {
+  return std::isfinite(value.x + value.y + value.z);
+}
+
+}  // namespace
+
+FightWatch::FightWatch() {
+  for (const Ref<HeroRagdollBase>& fighter : SceneObject::FindAll<HeroRagdollBase>()) {
+    (fighter->IsPlayer() ? player : bot) = fighter;
+    for (const Ref<ConfigurableJoint>& joint : fighter->object().GetAllInChildren<ConfigurableJoint>()) {
+      joints.push_back(joint);
+      bodies.push_back(joint->object().Get<RigidBody>());
+    }
+  }
+}
+
+void FightWatch::Observe() {
+  if (!player->isFight || figures.knockOutAt) {
+    return;
+  }
+  start = start.value_or(Time::RealNow());
+  const double now = Time::RealNow() - *start;
+  CountHits(now);
+  if (player->IsDie() || bot->IsDie()) {
+    figures.knockOutAt = now;
+    figures.playerWon = bot->IsDie();
+    return;
+  }
+  if (!figures.botArrivesAt &&
+      glm::distance(player->rigidbody->Position(), bot->rigidbody->Position()) < kReach) {
+    figures.botArrivesAt = now;
+  }
+  CheckBodies();
+  CheckJolt();
+}
+
+void FightWatch::CountHits(double now) {
+  figures.longestLull = std::max(figures.longestLull, now - lastHitAt);
+  const double left =
+      double{player->HealthComponent().CurrentHealth()} + bot->HealthComponent().CurrentHealth();
+  if (left < std::exchange(health, left)) {
+    ++figures.hits;
+    lastHitAt = now;
+  }
+}
+
+void FightWatch::CheckBodies() {
+  const Camera& camera = *Camera::Main();
+  for (const Ref<RigidBody>& body : bodies) {
+    const Vec3 at = body->Position();
+    figures.hasNaN |= !IsFinite(at) || !IsFinite(body->Velocity());
+    figures.leftArena |= std::max(std::abs(at.x), std::abs(at.y)) > content::ring::kHalfSize;
+    figures.leftPicture |= !camera.PixelRect().Contains(camera.WorldToScreenPoint(at));
+  }
+  for (const Ref<ConfigurableJoint>& joint : joints) {
+    figures.widestJointGap = std::max(figures.widestJointGap, joint->Separation());
+  }
+  const float width = 2 * camera.HalfHeightAt(-camera.transform().Position().z) * camera.Aspect();
+  figures.smallestFighter = std::min(figures.smallestFighter, kFighterHeight / width);
+}
+
+void FightWatch::CheckJolt() {
+  const float before = std::exchange(topSpeed, 0);
+  for (const Ref<RigidBody>& body : bodies) {
+    topSpeed = std::max(topSpeed, glm::length(body->Velocity()));
+  }
+  if (framesToWatch > 0) {
+    --framesToWatch;
+    const float steering = player->maxForce * Time::Step() / Time::Scale();
+    figures.jolt = std::max(figures.jolt, topSpeed - std::max(speedBeforeChange, steering));
+  }
+  if (std::exchange(timeScale, Time::Scale()) != Time::Scale()) {
+    speedBeforeChange = std::max(before, topSpeed);
+    framesToWatch = kFramesOfAJolt;
+  }
+}
+
+}  // namespace playtest

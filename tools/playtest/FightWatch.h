@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class ConfigurableJoint;
+class RigidBody;
+}  // namespace engine
+
+class HeroRagdollBase;
+
+namespace playtest {
+
+/// How a duel went, up to the knock-out. Times are real seconds from the moment the fighters are let go.
+struct FightFigures {
+  std::optional<double> knockOutAt;
+  std::optional<double> botArrivesAt;  ///< When the bot first came within reach of the player.
+  bool playerWon = false;
+  int hits = 0;              ///< Those that cost either fighter health.
+  double longestLull = 0;    ///< Without such a hit.
+  bool hasNaN = false;       ///< In any body's position or velocity.
+  bool leftArena = false;    ///< A body went through a wall.
+  bool leftPicture = false;  ///< A body was off the screen.
+  float widestJointGap = 0;
+  /// Just after slow motion began or ended: how much faster the fastest body was than both the fastest one
+  /// before and the steering.
+  float jolt = 0;
+  float smallestFighter = 1;  ///< A fighter's height at its smallest, as a share of the screen's width.
+};
+
+/// Measures the duel of the running scene, and changes nothing in it.
+class FightWatch {
+public:
+  FightWatch();
+
+  /// Call it after every frame.
+  void Observe();
+
+  bool HasBegun() const { return start.has_value(); }
+  const FightFigures& Figures() const { return figures; }
+
+private:
+  void CheckBodies();
+  void CheckJolt();
+  void CountHits(double now);
+
+  engine::Ref<HeroRagdollBase> player;
+  engine::Ref<HeroRagdollBase> bot;
+  std::vector<engine::Ref<engine::RigidBody>> bodies;
+  std::vector<engine::Ref<engine::ConfigurableJoint>> joints;
+
+  FightFigures figures;
+  std::optional<double> start;
+  double lastHitAt = 0;
+  double health = 0;  ///< Of both together.
+  float timeScale = 1;
+  float topSpeed = 0;  ///< In the last frame.
+  float speedBeforeChange = 0;
+  int framesToWatch = 0;
+};
+
+}  // namespace playtest
