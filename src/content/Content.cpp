@@ -2,6 +2,7 @@
 
 #include "content/art/Models.h"
 #include "content/menu/Workshop.h"
+#include "content/popups/LessonPopups.h"
 #include "content/popups/Masks.h"
 #include "content/popups/ServicePopups.h"
 #include "content/previews/Rigs.h"
@@ -15,6 +16,7 @@ void RegisterAll() {
   RegisterArt();
   RegisterRigs();
   RegisterMasks();
+  RegisterLessonPopups();
   RegisterServicePopups();
   RegisterWorkshopPopups();
   RegisterMenuScenes();

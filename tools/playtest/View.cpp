@@ -4,7 +4,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/TypeName.h"
 #include "engine/ui/Inspect.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/popups/BasePopup.h"
+#include "meta/tutorial/Hands.h"
 #include "platform/local/AdvertStage.h"
 
 namespace playtest {
@@ -17,6 +19,20 @@ std::vector<View::Actor> ViewActors() {
   return {};
 }
 
+namespace {
+
+template <class Hand>
+std::optional<Vec2> PointOf() {
+  const Ref<Hand> hand = SceneObject::Find<Hand>();
+  const Ref<Transform> target = hand ? hand->Target() : nullptr;
+  if (!target) {
+    return std::nullopt;
+  }
+  return FlipY(glm::round(target->object().Get<RectTransform>()->ScreenRect().Centre()));
+}
+
+}  // namespace
+
 View View::Take() {
   View view{.scene = Scenes::Current(), .time = Time::RealNow(), .timeScale = Time::Scale()};
   for (const Ref<BasePopup>& popup : SceneObject::FindAll<BasePopup>()) {
@@ -26,6 +42,8 @@ View View::Take() {
   for (const inspect::ReachableButton& button : inspect::Buttons()) {
     view.buttons.push_back({button.handler, FlipY(button.point)});
   }
+  const std::optional<Vec2> lessonHand = PointOf<HandTut>();
+  view.hand = lessonHand ? lessonHand : PointOf<HandSuggest>();
   if (const auto* stage = FindService<platform::AdvertStage>()) {
     view.advert = stage->Showing();
   }

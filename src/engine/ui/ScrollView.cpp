@@ -33,6 +33,22 @@ void ScrollView::SetNormalizedPosition(int axis, float value) {
   MoveTo(position);
 }
 
+void ScrollView::Reveal(const RectTransform& cell) {
+  if (!content) {
+    return;
+  }
+  Use<Interface>().Arrange();
+  const auto inView = [&](Vec2 corner) {
+    return Vec2(transform().InverseTransformPoint(cell.transform().TransformPoint({corner, 0})));
+  };
+  const Rect& view = rectTransform().LocalRect();
+  const Vec2 shift = glm::max(view.Min() - inView(cell.LocalRect().Min()), 0.0f) +
+                     glm::min(view.Max() - inView(cell.LocalRect().Max()), 0.0f);
+  const Range range = Travel();
+  StopMovement();
+  MoveTo(glm::clamp(Position() + shift, range.min, range.max));
+}
+
 float ScrollView::DragThreshold() const {
   return horizontal || vertical ? IDragHandler::DragThreshold() : std::numeric_limits<float>::infinity();
 }

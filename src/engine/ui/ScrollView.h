@@ -20,6 +20,8 @@ public:
   Vec2 NormalizedPosition();
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
+  /// Stops, and jumps just far enough to show all of a cell, even along an axis that fingers may not scroll.
+  void Reveal(const RectTransform& cell);
   void StopMovement() { velocity = {0, 0}; }
   bool IsDragging() const { return dragging; }
 
