@@ -2,11 +2,8 @@
 
 #include "framework/Prelude.h"
 
-class HeroBaseSpider;
-
-namespace Tarvic::Framework {
 class CameraShake;
-}
+class HeroBaseSpider;
 
 /// Shakes the rope mode's camera, and shows the bodies' close-ups. Each close-up runs its own timer, so the
 /// first of two that overlap ends the slow motion of both.

@@ -1,0 +1,46 @@
+#include "spider/CameraManager_Spider.h"
+
+#include "framework/camera/CameraShake.h"
+#include "framework/events/GameEvents.h"
+#include "framework/util/Helper.h"
+#include "services/GameManager.h"
+#include "spider/bodies/HeroBaseSpider.h"
+
+void CameraManager_Spider::ShowSlomotion(HeroBaseSpider& target) {
+  checkHideSlomotion = StartRoutine(CloseUp(target.virtualCamera, Pace::Slow, {}));
+}
+
+void CameraManager_Spider::FollowAlly(HeroBaseSpider& ally, Callback onComplete) {
+  StartRoutine(CloseUp(ally.virtualCamera, Pace::Slow, std::move(onComplete)));
+}
+
+void CameraManager_Spider::FollowTutorial(HeroBaseSpider& body, Callback onComplete) {
+  StartRoutine(CloseUp(body.virtualCamera, Pace::Normal, std::move(onComplete)));
+}
+
+void CameraManager_Spider::OnActivate() {
+  Server::Get<OnShakeCamera>().AddListener(this, &CameraManager_Spider::OnShake);
+}
+
+void CameraManager_Spider::OnDeactivate() {
+  Server::Get<OnShakeCamera>().RemoveListener(this, &CameraManager_Spider::OnShake);
+}
+
+void CameraManager_Spider::OnShake(float intensity, float time) {
+  cameraShake->ShakeCamera(intensity, time);
+}
+
+Routine CameraManager_Spider::CloseUp(Ref<SceneObject> view, Pace pace, Callback onComplete) {
+  constexpr float kSlowTimeScale = 0.3f;
+
+  view->SetActive(true);
+  if (pace == Pace::Slow) {
+    GameManager::Instance().ChangeTimeScale(kSlowTimeScale);
+  }
+  co_await Helper::WaitRealTime(durationHide);
+  if (pace == Pace::Slow) {
+    GameManager::Instance().ChangeTimeScale(1);
+  }
+  view->SetActive(false);
+  CallIfSet(onComplete);
+}
