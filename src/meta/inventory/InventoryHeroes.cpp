@@ -1,8 +1,8 @@
 #include "meta/inventory/InventoryHeroes.h"
 
-#include "data/DataManager.h"
 #include "meta/inventory/Inventory.h"
 #include "meta/inventory/ItemHero.h"
+#include "meta/tutorial/HintNow.h"
 
 void InventoryHeroes::Hide(bool force) {
   objOutOfHero->SetActive(false);
@@ -20,6 +20,7 @@ void InventoryHeroes::UpdateCells() {
   objOutOfHero->SetActive(lstMaterialData.empty());
   // When the last hero has filled the board the tabs are hidden, and the hand stays on the merge button.
   if (lstMaterialData.empty() && objButtonMaterial->IsActive()) {
+    HintNow(*objButtonMaterial);
   }
 }
 

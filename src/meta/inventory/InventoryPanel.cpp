@@ -29,13 +29,7 @@ void InventoryPanel::Show(bool slideIn) {
   bg->SetActive(true);
   CheckSpawnNewItem();
   UpdateUI();
-
   scrollRect->horizontal = !IsMergeLesson();
-  if (!scrollRect->horizontal) {
-    // The lessons point at the first cells, which a locked list could not bring back into view.
-    scrollRect->StopMovement();
-    scrollRect->SetHorizontalNormalizedPosition(0);
-  }
 }
 
 void InventoryPanel::UpdateUI() {

@@ -5,6 +5,7 @@
 #include "meta/merge/HeroMerger.h"
 #include "meta/merge/ItemMerger.h"
 #include "meta/screens/PopupMainMenu.h"
+#include "meta/tutorial/PopupTutorial.h"
 #include "services/AnalyticsManager.h"
 
 namespace {
@@ -60,18 +61,23 @@ void Inventory::StepAfterHero() {
 }
 
 void Inventory::PointAtItem(int index) {
-  GetItem(index);
+  const Ref<ItemMaterial> cell = GetItem(index);
+  PopupTutorial::PointAt(cell->object(), spot::kCell, cell->objMidle);
 }
 
 bool Inventory::PointAtHero() {
   const Ref<ItemHero> cell = GetHero();
   if (!cell) {
+    PopupTutorial::Dismiss();
     TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
     tutorial.NextSaveTutorial(TutState::Done);
     tutorial.SaveTutorial();
     return false;
   }
+  PopupTutorial::PointAt(cell->object(), spot::kCell, cell->objMiddle);
   return true;
 }
 
-void Inventory::PointAtMergeButton() {}
+void Inventory::PointAtMergeButton() {
+  PopupTutorial::PointAt(heroMerger->objButtonMerge, spot::kButton);
+}

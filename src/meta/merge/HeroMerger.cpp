@@ -10,6 +10,7 @@
 #include "meta/Reveal.h"
 #include "meta/inventory/Inventory.h"
 #include "meta/merge/ItemMerger.h"
+#include "meta/tutorial/HintNow.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void HeroMerger::OnRemoveFragment(const MaterialPtr& entry) {
 void HeroMerger::OnFullItemMerger(bool full) {
   if (full) {
     ShowButtonMerge();
+    HintNow(*objButtonMerge);
   } else {
     HideButtonMerge();
   }

@@ -6,6 +6,7 @@
 #include "meta/merge/ItemMerger.h"
 #include "meta/merge/PopupMergeSuccess.h"
 #include "meta/screens/PopupSelectGame.h"
+#include "meta/tutorial/PopupTutorial.h"
 #include "services/AdMediationManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameManager.h"
@@ -23,12 +24,15 @@ void EndMergeLesson() {
   if (tutorial.IsTutorial(TutState::MergeItem)) {
     tutorial.NextSaveTutorial(TutState::SelectGame);
     analytics.LogEvent_Tutorial_1(5);
+    PopupTutorial::Dismiss();
   } else if (tutorial.IsTutorial(TutState::MergeItemAndHero)) {
     tutorial.NextSaveTutorial(TutState::Done);
+    PopupTutorial::Dismiss();
     analytics.LogEvent_Tutorial_4(6);
   } else if (tutorial.IsTutorial(TutState::MergeHero)) {
     tutorial.NextSaveTutorial(TutState::Done);
     tutorial.SaveTutorial();
+    PopupTutorial::Dismiss();
     analytics.LogEvent_Tutorial_3(6);
   }
 }

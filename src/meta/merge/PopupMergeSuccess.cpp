@@ -6,6 +6,9 @@
 #include "framework/util/Helper.h"
 #include "meta/Reveal.h"
 #include "meta/preview/ItemUILoader.h"
+#include "meta/tutorial/HandSuggestManager.h"
+#include "meta/tutorial/PopupHandSuggest.h"
+#include "meta/tutorial/PopupTutorial.h"
 #include "services/AudioManager.h"
 #include "services/popups/PopupBlockOperation.h"
 
@@ -37,9 +40,11 @@ void PopupMergeSuccess::Show(MaterialList lstItemMaterialMerged, MaterialPtr her
 
 void PopupMergeSuccess::OnActivate() {
   Popup::OnActivate();
+  HandSuggestManager::Subscribe(this, &PopupMergeSuccess::OnShowHandSuggest);
 }
 
 void PopupMergeSuccess::OnDeactivate() {
+  HandSuggestManager::Unsubscribe(this, &PopupMergeSuccess::OnShowHandSuggest);
   if (const auto data = DataManager::Existing()) {
     data->GameMaterials().UnEquipMaterialMerged();
   }
@@ -68,11 +73,23 @@ Routine PopupMergeSuccess::RevealStars() {
 }
 
 void PopupMergeSuccess::ShowLessonStep() {
+  constexpr float kAdmireSeconds = 3;
   TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
   if (tutorial.IsTutorial(TutState::MergeItem)) {
     PopupBlockOperation::Show();
+    PopupTutorial::PointAt(objButtonPlay, spot::kWideButton, {}, kAdmireSeconds);
+    Delay(kAdmireSeconds, PopupBlockOperation::Dismiss);
     tutorial.SaveTutorial();
   } else if (tutorial.IsTutorial(TutState::MergeItemAndHero)) {
+    PopupTutorial::PointAt(objButtonPlay, spot::kWideButton, {}, kAdmireSeconds);
+  }
+}
+
+void PopupMergeSuccess::OnShowHandSuggest(bool isShow) {
+  if (!isShow) {
+    PopupHandSuggest::Dismiss();
+  } else if (DataManager::Instance().TutorialPrefs().IsTutorial(TutState::Done)) {
+    PopupHandSuggest::Show(objButtonPlay);
   }
 }
 
@@ -87,5 +104,6 @@ void PopupMergeSuccess::ButtonPlay() {
   if (TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
       tutorial.IsTutorial(TutState::MergeItemAndHero)) {
     tutorial.SaveTutorial();
+    PopupTutorial::Dismiss();
   }
 }
