@@ -14,6 +14,9 @@ class ItemUILoader;
 
 using WeaponCallback = std::function<void(WeaponType)>;
 
+/// Of one object for each weapon, shows that of `weaponType` and hides the others.
+void ShowOnly(const std::vector<Ref<SceneObject>>& byWeapon, WeaponType weaponType);
+
 /// One cell of the weapon choice, with a live preview.
 class ItemWeapon : public Behaviour {
 public:

@@ -9,6 +9,9 @@ class HeroRagdollBase;
 /// times are real seconds, and pass only once the fight has begun.
 class WeaponBase : public Behaviour {
 public:
+  /// How hard a weapon's hit shakes the camera.
+  static constexpr float kHitShake = 1;
+
   /// Sets up a new copy for its bearer.
   virtual void Init(HeroRagdollBase& bearer);
   virtual void OnAtttack(HeroRagdollBase& /*defender*/) {}
@@ -36,11 +39,14 @@ protected:
   void BeginSkill();
   bool IsSkillActive() const { return isActive; }
 
-  HeroRagdollBase& Opponent() const;
   /// Of one hit, under the bearer's present buff.
   float Damage() const;
+  /// Neither fighter is down.
+  bool CanStrike(const HeroRagdollBase& defender) const;
   /// A hit in close combat, which the defender's hit gate may turn away.
   void Strike(HeroRagdollBase& defender);
+  /// Deals the damage and staggers the defender.
+  void Hurt(HeroRagdollBase& defender) const;
   /// The slow motion, effect, sound and shake of a hit that has landed.
   static void ShowHit(HeroRagdollBase& defender);
 
