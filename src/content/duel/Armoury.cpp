@@ -1,0 +1,96 @@
+#include "content/duel/Armoury.h"
+
+#include "actors/bullets/BulletParts.h"
+#include "content/art/Models.h"
+#include "content/duel/WeaponEffects.h"
+#include "data/keys/TagKeys.h"
+#include "duel/Attacker.h"
+#include "duel/HeroRagdollBase.h"
+#include "duel/weapons/WeaponRagdoll.h"
+#include "duel/weapons/Weapon_1_Gloves.h"
+#include "duel/weapons/Weapon_2_Sword.h"
+#include "duel/weapons/Weapon_3_Shield.h"
+#include "duel/weapons/Weapon_4_Chicken.h"
+
+namespace content {
+namespace {
+
+// The mounts' rolls: the left one lies along the arm, the right one holds its weapon up and a little out.
+constexpr float kLeftRoll = -60;
+constexpr float kRightRoll = 25;
+
+Builder Model(Builder parent, WeaponType weapon) {
+  return AddModel(parent.object(), "Model", WeaponMesh(weapon));
+}
+
+/// A trigger along a long weapon, from above the fist to `tip`.
+Collider& Reach(Builder weapon, float tip) {
+  auto& reach = weapon.Add<CapsuleCollider>();
+  reach.isTrigger = true;
+  reach.radius = 0.26f;
+  reach.Span({0, 0.55f, 0}, {0, tip - reach.radius, 0});
+  weapon.object().SetTag(TagKeys::Weapon);
+  return reach;
+}
+
+void BuildFist(Builder root) {
+  root.Add<Weapon_1_Gloves_Skill>().hitTemplate = FistImpactEffect();
+  // It falls on where the defender was, so it has to be quick to be seen to hit.
+  root.Add<BulletMovementComponent>().speed = 26;
+  root.Add<BulletDamageComponent>();
+  Model(root, WeaponType::weapon_1_gloves).Position({0, 2, 0}).Rotation({0, 0, 180}).Scale(3.2f);
+  FistTrail(root);
+}
+
+void BuildGloves(Builder root) {
+  auto& gloves = root.Add<Weapon_1_Gloves>();
+  gloves.skillTemplate = {"Weapons/Fist", BuildFist};
+  gloves.objSkill = GloveFlames(root);
+  Model(root, WeaponType::weapon_1_gloves).Scale(1.1f);
+}
+
+void BuildSword(Builder root, Ref<HeroRagdollBase> bearer) {
+  auto& sword = root.Add<Weapon_2_Sword>();
+  sword.speed = 840;
+  sword.objSkill = SwordWhirl(root);
+  Model(root, WeaponType::weapon_2_sword);
+  const Builder blade = root.Child("Blade");
+  sword.collider = Reach(blade, 1.75f);
+  blade.Add<Attacker>().heroRagdollBase = bearer;
+}
+
+void BuildShield(Builder root) {
+  root.Add<Weapon_3_Shield>().objSkill = ShieldAura(root);
+  Model(root, WeaponType::weapon_3_shield).Position({0, 0, -0.15f}).Rotation({0, 0, -kLeftRoll});
+}
+
+void BuildChicken(Builder root) {
+  root.Add<Weapon_4_Chicken>();
+  Model(root, WeaponType::weapon_4_chicken).Scale(1.15f);
+  Reach(root, 1.9f);
+  ChickenFeathers(root);
+}
+
+void AddMount(HeroRagdollBase& fighter, Transform& hand, bool isRightHand) {
+  auto& mount = Builder(hand.object())
+                    .Child("Weapon Mount")
+                    .Rotation({0, 0, isRightHand ? kRightRoll : kLeftRoll})
+                    .Add<WeaponRagdoll>();
+  mount.heroRagdollBase = fighter;
+  mount.objHitSpawnWeapon = EquipEffect();
+  mount.isRightHand = isRightHand;
+}
+
+}  // namespace
+
+void ArmFighter(HeroRagdollBase& fighter, Transform& leftHand, Transform& rightHand) {
+  fighter.weapon_1_gloves = {"Weapons/Gloves", BuildGloves};
+  fighter.weapon_2_sword = {"Weapons/Sword",
+                            [bearer = Ref<HeroRagdollBase>(fighter)](Builder root) { BuildSword(root, bearer); }};
+  fighter.weapon_3_shield = {"Weapons/Shield", BuildShield};
+  fighter.weapon_4_chicken = {"Weapons/Chicken", BuildChicken};
+  AddMount(fighter, leftHand, false);
+  AddMount(fighter, rightHand, true);
+}
+
+}  // namespace content
