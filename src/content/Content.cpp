@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/art/Models.h"
+#include "content/duel/DuelPopups.h"
 #include "content/menu/Workshop.h"
 #include "content/popups/LessonPopups.h"
 #include "content/popups/Masks.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
   RegisterLessonPopups();
   RegisterServicePopups();
   RegisterWorkshopPopups();
+  RegisterDuelPopups();
   RegisterMenuScenes();
 }
 

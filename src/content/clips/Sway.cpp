@@ -1,5 +1,7 @@
 #include "content/clips/Sway.h"
 
+#include "engine/anim/Animator.h"
+
 namespace content {
 
 using namespace engine;
@@ -11,6 +13,12 @@ ClipPtr SwayClip(std::string name, float seconds, const std::vector<SwayKey>& ke
     clip->Key("Pivot", key.at * seconds, {key.angles, {0, key.lift, 0}, {girth, 1 + key.stretch, girth}});
   }
   return clip;
+}
+
+SceneObject& Swaying(SceneObject& model, float seconds, const std::vector<SwayKey>& keys) {
+  model.Add<Animator>().controller =
+      std::make_shared<AnimatorController>(std::vector{SwayClip("sway", seconds, keys)});
+  return model;
 }
 
 }  // namespace content

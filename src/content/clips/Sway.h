@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/SceneObject.h"
 
 namespace content {
 
@@ -17,5 +18,7 @@ struct SwayKey {
 
 /// A loop for the model's child "Pivot".
 engine::ClipPtr SwayClip(std::string name, float seconds, const std::vector<SwayKey>& keys);
+/// Makes a model play that loop, and answers it.
+engine::SceneObject& Swaying(engine::SceneObject& model, float seconds, const std::vector<SwayKey>& keys);
 
 }  // namespace content

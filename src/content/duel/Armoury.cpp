@@ -3,6 +3,7 @@
 #include "actors/bullets/BulletParts.h"
 #include "content/art/Models.h"
 #include "content/duel/WeaponEffects.h"
+#include "content/effects/Effects.h"
 #include "data/keys/TagKeys.h"
 #include "duel/Attacker.h"
 #include "duel/HeroRagdollBase.h"
@@ -34,7 +35,7 @@ Collider& Reach(Builder weapon, float tip) {
 }
 
 void BuildFist(Builder root) {
-  root.Add<Weapon_1_Gloves_Skill>().hitTemplate = FistImpactEffect();
+  root.Add<Weapon_1_Gloves_Skill>().hitTemplate = effects::WeaponHit();
   // It falls on where the defender was, so it has to be quick to be seen to hit.
   root.Add<BulletMovementComponent>().speed = 26;
   root.Add<BulletDamageComponent>();
@@ -77,7 +78,7 @@ void AddMount(HeroRagdollBase& fighter, Transform& hand, bool isRightHand) {
                     .Rotation({0, 0, isRightHand ? kRightRoll : kLeftRoll})
                     .Add<WeaponRagdoll>();
   mount.heroRagdollBase = fighter;
-  mount.objHitSpawnWeapon = EquipEffect();
+  mount.objHitSpawnWeapon = effects::Equip();
   mount.isRightHand = isRightHand;
 }
 
@@ -85,8 +86,8 @@ void AddMount(HeroRagdollBase& fighter, Transform& hand, bool isRightHand) {
 
 void ArmFighter(HeroRagdollBase& fighter, Transform& leftHand, Transform& rightHand) {
   fighter.weapon_1_gloves = {"Weapons/Gloves", BuildGloves};
-  fighter.weapon_2_sword = {"Weapons/Sword",
-                            [bearer = Ref<HeroRagdollBase>(fighter)](Builder root) { BuildSword(root, bearer); }};
+  fighter.weapon_2_sword = {
+      "Weapons/Sword", [bearer = Ref<HeroRagdollBase>(fighter)](Builder root) { BuildSword(root, bearer); }};
   fighter.weapon_3_shield = {"Weapons/Shield", BuildShield};
   fighter.weapon_4_chicken = {"Weapons/Chicken", BuildChicken};
   AddMount(fighter, leftHand, false);

@@ -67,14 +67,18 @@ ItemWeapon& AddWeaponCell(Builder slot) {
   for (const WeaponBlurb& blurb : kBlurbs) {
     const Builder caption = card.Group(blurb.name);
     caption.Image("Face", sprites::Card(blurb.tone)).Size(310).Left(36).Icon("Glow", sprites::Glow(), 300);
-    caption.Text("Name", theme::kBody.Sized(68).Colored(theme::kGold), blurb.name).Size(540, 84).Top(34).Right(36);
+    caption.Text("Name", theme::kBody.Sized(68).Colored(theme::kGold), blurb.name)
+        .Size(540, 84)
+        .Top(34)
+        .Right(36);
     caption.Text("Skill", theme::kCaption.Sized(44), blurb.skill).Size(540, 60).Top(120).Right(36);
     cell.objCaptions.push_back(caption);
   }
   kit::Preview(card, "Preview", 330, cell.imgWeapon, cell.itemUILoader).Left(26);
 
   // The whole card takes the tap.
-  const Builder select = kit::TextButton(card, "Select", "SELECT", Tone::Go, {400, 136}).Bottom(38).Right(106);
+  const Builder select =
+      kit::TextButton(card, "Select", "SELECT", Tone::Go, {400, 136}).Bottom(38).Right(106);
   select.Group("Whole Card").Size(940, 380).Centre(-164, 84).Blocking();
   cell.objSelect = select.OnClick<&ItemWeapon::ButtonClick>(cell);
   return cell;
@@ -87,7 +91,8 @@ void BuildWeaponChoice(Builder root, PopupSelectWeapon& popup) {
   popup.cvGroup = slots;
   for (int i = 0; i < 3; ++i) {
     const Builder slot = slots.Group("Slot").Size(940, 380);
-    kit::Pulse(slot.Image("Well", sprites::Well()).Fill(14).Icon("Box", icons::QuestionBox(), 200), 1.15f, 0.3f);
+    kit::Pulse(slot.Image("Well", sprites::Well()).Fill(14).Icon("Box", icons::QuestionBox(), 200), 1.15f,
+               0.3f);
     popup.itemWeapons.emplace_back(AddWeaponCell(slot));
   }
 }
@@ -106,7 +111,9 @@ void BuildWeaponOffer(Builder root, PopupRandomWeapon& popup) {
   const kit::Bar bar = kit::ProgressBar(panel, "Time", Tone::Orange, {600, 68});
   popup.imgProgress = bar.fill;
   popup.txtTimeCoolDown = bar.root.Bottom(262).Text("Seconds", theme::kBody);
-  kit::VideoButton(panel, "Claim", "CLAIM", Tone::Go).Bottom(60).OnClick<&PopupRandomWeapon::ButtonClaim>(popup);
+  kit::VideoButton(panel, "Claim", "CLAIM", Tone::Go)
+      .Bottom(60)
+      .OnClick<&PopupRandomWeapon::ButtonClaim>(popup);
 }
 
 }  // namespace

@@ -18,7 +18,10 @@ Widget& AddUpgradeCard(Builder row, const char* title, SpritePtr icon, Tone tone
   const Builder card = row.Panel(title, sprites::Panel()).Size(470, kUpgradeCardsHeight - kMargin);
   auto& widget = card.Add<Widget>();
   card.Icon("Icon", std::move(icon), 124).At(anchor::kTopLeft, 88, -78);
-  card.Text("Title", theme::kBody.Sized(66).Colored(theme::ShadesOf(tone).light), title).Size(290, 90).Top(32).Right(30);
+  card.Text("Title", theme::kBody.Sized(66).Colored(theme::ShadesOf(tone).light), title)
+      .Size(290, 90)
+      .Top(32)
+      .Right(30);
   widget.txtCurrentPoint = card.Text("Power", theme::kBody.Sized(52)).Size(410, 64).Top(128);
   widget.txtLevelPoint = card.Text("Next", theme::kCaption.Colored(theme::kMuted)).Size(410, 52).Top(190);
 
@@ -34,7 +37,10 @@ Widget& AddUpgradeCard(Builder row, const char* title, SpritePtr icon, Tone tone
 
 Builder BuffButton(Builder view, const char* text, SpritePtr icon, Tone tone) {
   const Builder button = kit::IconButton(view, text, std::move(icon), tone, 150);
-  button.Image("Video", sprites::Dot(Tone::Go)).Size(76).At(anchor::kTopRight, -8, -8).Icon("Icon", icons::Video(), 48);
+  button.Image("Video", sprites::Dot(Tone::Go))
+      .Size(76)
+      .At(anchor::kTopRight, -8, -8)
+      .Icon("Icon", icons::Video(), 48);
   button.Text("Label", theme::kCaption, text).Size(190, 50).At(anchor::kBottom, 0, -4);
   return button.Left(kMargin + 10);
 }
@@ -56,14 +62,17 @@ void AddSkillButton(Builder view, Screen& popup) {
   // The countdown belongs to the active look: the chicken counts down too, to nothing.
   const Builder active = button.Group("Active");
   active.Image("Track", {sprites::Disc(), theme::kInk.WithAlpha(0.55f)}).Fill(-22);
-  popup.imgSkillBar = active.Image("Bar", {sprites::Disc(), theme::kGold}).Fill(-16).Filled(FillMode::Radial, 0);
+  popup.imgSkillBar =
+      active.Image("Bar", {sprites::Disc(), theme::kGold}).Fill(-16).Filled(FillMode::Radial, 0);
   face(active, Tone::Orange, kWhite);
-  const Builder countdown = active.Image("Cool-down", {sprites::Disc(), theme::kInk.WithAlpha(0.55f)}).Fill(4);
+  const Builder countdown =
+      active.Image("Cool-down", {sprites::Disc(), theme::kInk.WithAlpha(0.55f)}).Fill(4);
   popup.txtTimeWeaponCoolDown = countdown.Text("Seconds", theme::kBody.Sized(130));
   popup.objTimeCoolDown = countdown.Hidden();
   popup.objSkillActive = active;
 
-  const Builder hint = corner.Image("No Weapon", sprites::Card()).Size(430, 110).At(anchor::kTopRight, -190, 90);
+  const Builder hint =
+      corner.Image("No Weapon", sprites::Card()).Size(430, 110).At(anchor::kTopRight, -190, 90);
   hint.Text("Label", theme::kOnCard, "No weapon yet!").Fill(16);
   popup.objNoWeapon = hint;
 }
@@ -94,7 +103,8 @@ Builder AddUpgradeCards(Builder area, Ref<Atk_Upgrade_Ragdoll>& attack, Ref<HP_U
 }
 
 Builder AddTapToStart(Builder area) {
-  const Builder button = area.Group("Tap To Start").Size(860, 140).Bottom(kUpgradeCardsHeight + 50).Blocking();
+  const Builder button =
+      area.Group("Tap To Start").Size(860, 140).Bottom(kUpgradeCardsHeight + 50).Blocking();
   button.Group("Anywhere").Size(6000).Blocking();
   kit::Pulse(button.Text("Label", theme::kTitle.Sized(100), "TAP TO START"), 1.06f);
   return button.With<UIButton>();
@@ -113,8 +123,9 @@ void BuildDuelScreen(Builder root, Screen& popup) {
   popup.objGame = fight;
   popup.objBuffShield =
       BuffButton(fight, "ARMOR", icons::Shield(), Tone::Video).Top(210).OnClick<&Screen::ButtonShield>(popup);
-  popup.objBuffPower =
-      BuffButton(fight, "HIT x3", icons::Gloves(), Tone::Violet).Top(420).OnClick<&Screen::ButtonPower>(popup);
+  popup.objBuffPower = BuffButton(fight, "HIT x3", icons::Gloves(), Tone::Violet)
+                           .Top(420)
+                           .OnClick<&Screen::ButtonPower>(popup);
   popup.objTutorial = SteeringHint(fight);
   AddSkillButton(fight, popup);
 

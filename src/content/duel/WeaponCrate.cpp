@@ -34,8 +34,11 @@ void AddCrate(Builder root) {
   static const std::shared_ptr<const Mesh> mesh = CrateMesh();
   const Builder look = root.Child("Look");
   AddModel(look.Child("Pivot").object(), "Crate", mesh);
-  AddSway(look.object(), 1.2f,
-          {{0, {0, -22, 5}, 0.14f, 0.04f}, {0.25f, {}, 0, -0.08f}, {0.5f, {0, 22, -5}, 0.14f, 0.04f}, {0.75f, {}, 0, -0.08f}});
+  Swaying(look.object(), 1.2f,
+          {{0, {0, -22, 5}, 0.14f, 0.04f},
+           {0.25f, {}, 0, -0.08f},
+           {0.5f, {0, 22, -5}, 0.14f, 0.04f},
+           {0.75f, {}, 0, -0.08f}});
 }
 
 void BuildWeaponBox(Builder root) {

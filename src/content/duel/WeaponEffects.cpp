@@ -1,58 +1,25 @@
 #include "content/duel/WeaponEffects.h"
 
-#include "actors/bullets/DelayDespawn.h"
-#include "content/theme/Icons.h"
+#include "content/effects/Layers.h"
 #include "content/theme/Sprites.h"
-#include "data/keys/PoolKeys.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 
 namespace content {
+
+using namespace engine;
+
 namespace {
 
 constexpr Color kFaded = kWhite.WithAlpha(0);
 constexpr Color kIce = Color::Hex(0x7ff0ff);
 constexpr Color kFlame = Color::Hex(0xfff08a);
-/// Nearer the camera than any part of a fighter.
-constexpr Vec3 kInFront{0, 0, -1};
 
 Builder Emit(Builder parent, std::string name, ParticleStyle style) {
   const Builder emitter = parent.Child(std::move(name));
   emitter.Add<ParticleSystem>().style = std::move(style);
   return emitter;
-}
-
-/// Returns the object to its pool, and answers the place for its emitters.
-Builder OneShot(Builder root) {
-  auto& despawn = root.Add<DelayDespawn>();
-  despawn.poolKey = PoolKeys::Hit;
-  despawn.duration = 0.9f;
-  return root.Child("Front").Position(kInFront);
-}
-
-ParticleStyle Shockwave(float size, Color color) {
-  return {.bursts = {{1}},
-          .lifetime = 0.35f,
-          .speed = 0,
-          .size = size,
-          .colors = {color},
-          .sizeOverLife = {0.2f, 0.7f, 0.9f, 1},
-          .colorOverLife = {kWhite, kWhite, kFaded},
-          .sprite = sprites::Ring()};
-}
-
-ParticleStyle Scatter(SpritePtr sprite, int count, float speed, float size) {
-  return {.bursts = {{count}},
-          .radius = 0.3f,
-          .lifetime = {0.4f, 0.7f},
-          .speed = {speed / 2, speed},
-          .size = {0.6f * size, size},
-          .rotation = {0, 360},
-          .spin = {-300, 300},
-          .drag = 4,
-          .sizeOverLife = {0.6f, 1, 0.8f, 0},
-          .sprite = std::move(sprite)};
 }
 
 /// Particles that stay behind wherever the emitter goes.
@@ -71,8 +38,8 @@ ParticleStyle Wake(SpritePtr sprite, float rate, float size, std::vector<Color> 
 
 /// A see-through band that fades out towards its last point.
 void Streak(Builder parent, std::vector<Vec3> points, float startWidth, float endWidth, Color color) {
-  static const auto material =
-      std::make_shared<const Material>(Material{.shading = Shading::Unlit, .blending = Blending::Transparent});
+  static const auto material = std::make_shared<const Material>(
+      Material{.shading = Shading::Unlit, .blending = Blending::Transparent});
   auto& line = parent.Child("Streak").Add<LineRenderer>();
   line.material = material;
   line.worldSpace = false;
@@ -95,35 +62,9 @@ std::vector<Vec3> Arc(float radius, float degrees) {
 
 }  // namespace
 
-Template EquipEffect() {
-  return {"Effects/Equip", [](SceneObject& root) {
-            const Builder front = OneShot(root);
-            Emit(front, "Ring", Shockwave(3, theme::kGold));
-            Emit(front, "Smoke", Scatter(sprites::SmokePuff(), 6, 4, 0.8f));
-            Emit(front, "Stars", Scatter(icons::Star(), 6, 8, 0.5f));
-          }};
-}
-
-Template FistImpactEffect() {
-  return {"Effects/FistImpact", [](SceneObject& root) {
-            const Builder front = OneShot(root);
-            Emit(front, "Smoke", Scatter(sprites::SmokePuff(), 9, 11, 1.4f));
-            Emit(front, "Ring", Shockwave(7, kFlame));
-            Emit(front, "Bang",
-                 {.bursts = {{1}},
-                  .lifetime = 0.3f,
-                  .speed = 0,
-                  .size = 3.4f,
-                  .rotation = {0, 360},
-                  .sizeOverLife = {0.7f, 1.1f, 1, 0.9f, 0},
-                  .sprite = sprites::HitBurst()})
-                .Position({0, 0.6f, -0.2f});
-            Emit(front, "Stars", Scatter(icons::Star(), 8, 16, 0.7f));
-          }};
-}
-
 Builder GloveFlames(Builder glove) {
-  ParticleStyle flames = Wake(sprites::SmokePuff(), 45, 0.75f, {theme::kOrange, theme::kGold, theme::kDanger});
+  ParticleStyle flames =
+      Wake(sprites::SmokePuff(), 45, 0.75f, {theme::kOrange, theme::kGold, theme::kDanger});
   flames.gravity = {0, 16, 0};
   return Emit(glove, "Flames", std::move(flames)).Position({0, 0.15f, 0.3f});
 }
@@ -187,15 +128,13 @@ Builder BoxTwinkles(Builder box) {
                .colors = {kWhite, kFlame},
                .sizeOverLife = {0, 1, 0},
                .sprite = sprites::Spark()})
-      .Position(kInFront);
+      .Position({0, 0, effects::kInFront});
 }
 
 Builder BoxBeacon(Builder box, float groundY) {
   const Builder beacon = box.Child("Beacon").Position({0, groundY, 0});
   Streak(beacon, {{0, 0, 0.8f}, {0, 9, 0.8f}}, 1.3f, 1.9f, kFlame.WithAlpha(0.6f));
-  ParticleStyle dust = Scatter(sprites::SmokePuff(), 9, 6, 0.9f);
-  dust.spread = 90;
-  Emit(beacon, "Dust", std::move(dust)).Position(kInFront);
+  effects::AddLayer(beacon.object(), effects::Billows(8, 0.9f, 1.5f, {kWhite}));
   return beacon;
 }
 

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "engine/core/Template.h"
 #include "engine/ui/Builder.h"
 
 /// The particles and trails of the duel's weapons and of their box.
 namespace content {
-
-// For the pool "Hit", to which they return by themselves.
-engine::Template EquipEffect();
-engine::Template FistImpactEffect();
 
 // Each adds an object that runs for as long as it is active.
 engine::Builder GloveFlames(engine::Builder glove);

@@ -60,12 +60,6 @@ Rig& AddFixedRig(Builder root) {
   return rig;
 }
 
-SceneObject& Swaying(SceneObject& model, float seconds, const std::vector<SwayKey>& keys) {
-  model.Add<Animator>().controller =
-      std::make_shared<AnimatorController>(std::vector{SwayClip("sway", seconds, keys)});
-  return model;
-}
-
 void BuildWeaponRig(Builder root) {
   auto& rig = AddFixedRig<ItemUIWeapon>(root);
   const auto add = [&](WeaponType weapon, float seconds) -> SceneObject& {

@@ -9,8 +9,9 @@ void ItemWeapon::Init(int id, WeaponType weaponType, WeaponCallback onClick) {
   this->weaponType = weaponType;
   this->onClick = std::move(onClick);
   ShowOnly(objCaptions, weaponType);
-  itemUILoader->Init(ModelUIKeys::ItemUIWeapon, "", ModelUIKeys::ItemUIWeapon + std::to_string(id), imgWeapon, true,
-                     [weaponType](ItemUIBase& rig, bool) { dynamic_cast<ItemUIWeapon&>(rig).Init(weaponType); });
+  itemUILoader->Init(
+      ModelUIKeys::ItemUIWeapon, "", ModelUIKeys::ItemUIWeapon + std::to_string(id), imgWeapon, true,
+      [weaponType](ItemUIBase& rig, bool) { dynamic_cast<ItemUIWeapon&>(rig).Init(weaponType); });
 }
 
 void ShowOnly(const std::vector<Ref<SceneObject>>& byWeapon, WeaponType weaponType) {

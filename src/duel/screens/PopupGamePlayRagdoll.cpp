@@ -54,9 +54,7 @@ void PopupGamePlayRagdoll::OnActivate() {
   Server::Get<::OnShowButtonSkill>().AddListener(this, &PopupGamePlayRagdoll::OnShowButtonSkill);
   Server::Get<::OnCoolDownSkill>().AddListener(this, &PopupGamePlayRagdoll::OnCoolDownSkill);
   Server::Get<::OnCoolDownSkillActive>().AddListener(this, &PopupGamePlayRagdoll::OnCoolDownSkillActive);
-  if (const auto hints = HandSuggestManager::Instance()) {
-    hints->OnShowHandSuggest.Add(this, &PopupGamePlayRagdoll::OnShowHandSuggest);
-  }
+  HandSuggestManager::Subscribe(this, &PopupGamePlayRagdoll::OnShowHandSuggest);
 }
 
 void PopupGamePlayRagdoll::OnDeactivate() {
@@ -64,9 +62,7 @@ void PopupGamePlayRagdoll::OnDeactivate() {
   Server::Get<::OnShowButtonSkill>().RemoveListener(this, &PopupGamePlayRagdoll::OnShowButtonSkill);
   Server::Get<::OnCoolDownSkill>().RemoveListener(this, &PopupGamePlayRagdoll::OnCoolDownSkill);
   Server::Get<::OnCoolDownSkillActive>().RemoveListener(this, &PopupGamePlayRagdoll::OnCoolDownSkillActive);
-  if (const auto hints = HandSuggestManager::Instance()) {
-    hints->OnShowHandSuggest.Remove(this, &PopupGamePlayRagdoll::OnShowHandSuggest);
-  }
+  HandSuggestManager::Unsubscribe(this, &PopupGamePlayRagdoll::OnShowHandSuggest);
 }
 
 void PopupGamePlayRagdoll::ShowUpgradeView() {

@@ -81,7 +81,8 @@ void HP_Upgrade_Ragdoll::ReportVideo() const {
 }
 
 UpgradeWidget::Terms Atk_Upgrade_Ragdoll::TermsOf(const DB_Player_Model& row) const {
-  return {Materials().LevelAtk(modeType), Materials().GetAtkBonus(modeType), row.levelUpAtk, row.atk_level_gold};
+  return {Materials().LevelAtk(modeType), Materials().GetAtkBonus(modeType), row.levelUpAtk,
+          row.atk_level_gold};
 }
 
 void Atk_Upgrade_Ragdoll::RaiseLevel() {
