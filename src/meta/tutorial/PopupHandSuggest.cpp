@@ -8,10 +8,15 @@ void PopupHandSuggest::Show(Ref<SceneObject> objHand) {
 
 void PopupHandSuggest::Init() {
   Popup::Init();
-  handSuggest->SetData(objHand ? &objHand->transform() : nullptr);
+  // The hand is gone if a target was destroyed with the hand on it.
+  if (handSuggest) {
+    handSuggest->SetData(objHand ? &objHand->transform() : nullptr);
+  }
 }
 
 void PopupHandSuggest::Hide() {
-  handSuggest->Hide();
+  if (handSuggest) {
+    handSuggest->Hide();
+  }
   Popup::Hide();
 }
