@@ -8,6 +8,7 @@
 #include "content/popups/ServicePopups.h"
 #include "content/previews/Rigs.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/screens/Screens.h"
 #include "content/theme/Theme.h"
 
 namespace content {
@@ -21,6 +22,9 @@ void RegisterAll() {
   RegisterServicePopups();
   RegisterWorkshopPopups();
   RegisterDuelPopups();
+  RegisterLoadingScreens();
+  RegisterMenuScreens();
+  RegisterResultPopups();
   RegisterMenuScenes();
 }
 

@@ -4,7 +4,9 @@
 #include "data/keys/SceneKeys.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Keys.h"
 #include "framework/util/Helper.h"
+#include "meta/screens/PopupWin.h"
 #include "services/AdMediationManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/popups/PopupDelayInterstitial.h"
@@ -46,6 +48,13 @@ void GameManager::OnFirstFrame() {
   // A preview may have drawn from the deck already; a second set in it would let numbers repeat.
   if (lstHeroAnimation.empty()) {
     AddNewAnimations();
+  }
+}
+
+void GameManager::OnFrame() {
+  // A tester's shortcut: keys reach the game only in testing mode.
+  if (Keys::WentDown("Space")) {
+    PopupWin::Show(ModeType::Ragdoll, [] {});
   }
 }
 

@@ -43,6 +43,7 @@ public:
 private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  void OnFrame() override;
 
   void AddNewAnimations();
 

@@ -42,6 +42,17 @@ void PlayTest::LaunchFrom(const std::string& savedText) {
   Launch();
 }
 
+void PlayTest::LaunchToMenu(const Progress& progress) {
+  LaunchFrom(SaveWith(progress));
+  WaitForPopup("PopupMainMenu");
+}
+
+std::string PlayTest::SaveWith(const Progress& progress) {
+  LaunchFrom("");
+  progress.Apply();
+  return game->SaveText();
+}
+
 void PlayTest::Relaunch() {
   game->Quit();
   options.engine.simulatedStart = engine::Service<engine::Clock>().Now();

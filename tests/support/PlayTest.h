@@ -7,6 +7,7 @@
 
 #include "playtest/Driver.h"
 #include "playtest/TempFolder.h"
+#include "support/Saves.h"
 
 /// The whole game on a fresh data folder, played by touches alone. The test fails on any `exception` line.
 /// A step that cannot be taken throws, which ends the test with a description of the screen.
@@ -19,6 +20,10 @@ protected:
   void Launch();
   /// The same, from that saved text.
   void LaunchFrom(const std::string& savedText);
+  /// The same, from a prepared save, and waits for the main menu.
+  void LaunchToMenu(const Progress& progress = {});
+  /// The saved text of a new player who has got that far.
+  std::string SaveWith(const Progress& progress);
   /// Quits, saving, and starts again at the time it has got to.
   void Relaunch();
 

@@ -4,19 +4,36 @@
 #include "content/scenes/Managers.h"
 #include "data/keys/SceneKeys.h"
 #include "engine/core/Scenes.h"
+#include "meta/screens/SceneEntries.h"
+#include "meta/screens/UIFirstScene.h"
+#include "meta/tutorial/HandSuggestManager.h"
 
 namespace content {
 namespace {
 
+/// A scene that is all interface, whose screens `Entry` opens.
+template <class Entry>
+void BuildScreenScene(Builder scene) {
+  PlacePreviews(scene.object());
+  kit::Interface(scene, kit::Over::Nothing).Add<Entry>();
+}
+
 void BuildFirstScene(Builder scene) {
   PlaceManagers(scene.object());
-  kit::Interface(scene, kit::Over::Nothing);
+  BuildScreenScene<UIFirstScene>(scene);
+}
+
+void BuildMainMenu(Builder scene) {
+  scene.Child("Hints").Add<HandSuggestManager>();
+  BuildScreenScene<UIMainMenu>(scene);
 }
 
 }  // namespace
 
 void RegisterMenuScenes() {
   Scenes::Add(SceneKeys::FirstScene, BuildFirstScene);
+  Scenes::Add(SceneKeys::MainMenu, BuildMainMenu);
+  Scenes::Add(SceneKeys::Loading, BuildScreenScene<UILoading>);
 }
 
 }  // namespace content

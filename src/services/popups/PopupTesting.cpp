@@ -2,11 +2,17 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Saturate.h"
+#include "meta/screens/PopupRewardComeback.h"
+#include "meta/screens/PopupWin.h"
 #include "services/NotificationManager.h"
 
-void PopupTesting::ButtonWin() {}
+void PopupTesting::ButtonWin() {
+  PopupWin::Show(ModeType::Ragdoll, {});
+}
 
-void PopupTesting::ButtonRewardComeBack() {}
+void PopupTesting::ButtonRewardComeBack() {
+  PopupRewardComeback::Show({});
+}
 
 void PopupTesting::ButtonNextDay() {
   int& day = DataManager::Instance().DayPrefs().day;
