@@ -2,6 +2,8 @@
 
 #include "content/theme/Icons.h"
 #include "content/theme/Sprites.h"
+#include "engine/particles/ParticleImage.h"
+#include "engine/particles/ParticleSystem.h"
 #include "framework/effects/ScaleFx.h"
 #include "framework/ui/GoldValidate.h"
 #include "framework/ui/Loading.h"
@@ -67,6 +69,12 @@ Builder Badge(Builder parent, std::string name, std::string text, Tone tone, Vec
   const Builder badge = ProgressBar(parent, std::move(name), tone, size).root;
   badge.Text("Label", theme::kBody.Sized(0.6f * size.y), std::move(text)).FillX(10, 10);
   return badge;
+}
+
+Builder Particles(Builder parent, std::string name, ParticleStyle style) {
+  const Builder emitter = parent.Group(std::move(name)).Size(0);
+  emitter.Add<ParticleSystem>().style = std::move(style);
+  return emitter.With<ParticleImage>();
 }
 
 Builder Spinner(Builder parent, float size) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/theme/Theme.h"
+#include "engine/particles/ParticleStyle.h"
 #include "engine/ui/Builder.h"
 #include "framework/Prelude.h"
 
@@ -48,6 +49,9 @@ inline Card PreviewCard(Builder parent, std::string name, float size) {
 /// A word on a small pill: "NEW".
 Builder Badge(Builder parent, std::string name, std::string text, Tone tone = Tone::Danger,
               Vec2 size = {124, 56});
+
+/// A point that emits particles inside the canvas.
+Builder Particles(Builder parent, std::string name, ParticleStyle style);
 
 /// A turning wait mark.
 Builder Spinner(Builder parent, float size);

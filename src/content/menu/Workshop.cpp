@@ -1,8 +1,8 @@
 #include "content/menu/Workshop.h"
 
 #include "content/kit/Kit.h"
-#include "content/menu/WorkshopEffects.h"
 #include "content/menu/WorkshopParts.h"
+#include "content/screens/Flourishes.h"
 #include "framework/ui/SwapSprite.h"
 #include "meta/booster/StoneCountdowns.h"
 #include "meta/inventory/Inventory.h"
@@ -17,7 +17,7 @@ using theme::Tone;
 void AddMergeButton(Builder safeArea, HeroMerger& board) {
   const Builder offer = safeArea.Group("Merge").Size(0).At(anchor::kBottom, 0, kInventoryHeight / 2).Hidden();
   kit::Sunburst(offer, 860, theme::kGold.WithAlpha(0.85f));
-  Twinkles(offer, {430, 220});
+  flourishes::Twinkles(offer, {860, 440});
   const Builder pulse = kit::Pulse(offer.Group("Pulse").Size(0), 1.05f);
   board.objButtonMergeIt = offer;
   board.objButtonMerge = kit::TextButton(pulse, "Button", "MERGE!", Tone::Orange, {640, 220})

@@ -1,9 +1,6 @@
 #include "content/menu/WorkshopEffects.h"
 
-#include "content/theme/Icons.h"
-#include "content/theme/Sprites.h"
-#include "engine/particles/ParticleImage.h"
-#include "engine/particles/ParticleSystem.h"
+#include "content/kit/Kit.h"
 
 namespace content {
 namespace {
@@ -15,11 +12,10 @@ std::vector<Color> PartyColors() {
   return {theme::kGold, theme::kGo, theme::kDanger, Color::Hex(0x7ff0ff), Color::Hex(0xff9be8), kWhite};
 }
 
-Builder Emitter(Builder parent, std::string name, ParticleStyle style, bool playsByItself = false) {
-  const Builder emitter = parent.Group(std::move(name)).Size(0);
-  style.playOnActivate = playsByItself;
-  emitter.Add<ParticleSystem>().style = std::move(style);
-  return emitter.With<ParticleImage>();
+/// It waits to be played.
+Builder Emitter(Builder parent, std::string name, ParticleStyle style) {
+  style.playOnActivate = false;
+  return kit::Particles(parent, std::move(name), std::move(style));
 }
 
 }  // namespace
@@ -111,37 +107,6 @@ Builder LandingSmoke(Builder parent) {
   const Builder smoke = Emitter(parent, "Smoke", puffs(-1));
   Emitter(smoke, "Other Side", puffs(1));
   return smoke;
-}
-
-Builder Twinkles(Builder parent, Vec2 reach) {
-  return Emitter(parent, "Twinkles",
-                 {.looping = true,
-                  .rate = 6,
-                  .box = {reach, 0},
-                  .lifetime = {0.7f, 1.1f},
-                  .speed = {0, 25},
-                  .size = {36, 84},
-                  .colors = {kWhite, kWarmLight},
-                  .sizeOverLife = {0, 1, 0},
-                  .sprite = sprites::Spark()},
-                 true);
-}
-
-Builder ConfettiShower(Builder parent) {
-  return Emitter(parent, "Confetti",
-                 {.bursts = {{40, 0.1f}, {24, 0.4f}},
-                  .spread = 55,
-                  .lifetime = {1.6f, 2.4f},
-                  .speed = {900, 2800},
-                  .size = {28, 46},
-                  .rotation = {0, 360},
-                  .spin = {-500, 500},
-                  .colors = PartyColors(),
-                  .gravity = {0, -1300, 0},
-                  .drag = 2.4f,
-                  .sizeOverLife = {1, 1, 1, 1, 0},
-                  .sprite = sprites::Confetti()},
-                 true);
 }
 
 }  // namespace content

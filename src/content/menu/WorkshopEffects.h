@@ -14,10 +14,4 @@ Builder MergeBurst(Builder parent);
 /// Puffs that roll out sideways from under a model's feet.
 Builder LandingSmoke(Builder parent);
 
-// These two play by themselves whenever they become active.
-/// Stars that wink within `reach` of the point, for ever.
-Builder Twinkles(Builder parent, Vec2 reach);
-/// Two handfuls of confetti, thrown up from the point.
-Builder ConfettiShower(Builder parent);
-
 }  // namespace content

@@ -1,6 +1,6 @@
 #include "content/kit/Kit.h"
 #include "content/menu/Workshop.h"
-#include "content/menu/WorkshopEffects.h"
+#include "content/screens/Flourishes.h"
 #include "meta/booster/PopupStoneLucky.h"
 #include "meta/merge/PopupMergeFail.h"
 #include "meta/merge/PopupMergeSuccess.h"
@@ -41,7 +41,7 @@ void BuildMergeSuccess(Builder root, PopupMergeSuccess& popup) {
   kit::Backdrop(root, theme::kRewardSky, kHeroY + theme::kBannerHeight / 2);
   stage.Icon("Glow", {sprites::Glow(), Color::Hex(0xffd9ff, 0.55f)}, 900).Centre(0, kHeroY);
   stage.Image("Pedestal", sprites::Pedestal()).Size(500, 200).Centre(0, kHeroY - 385);
-  Twinkles(stage, {440, 380}).Centre(0, kHeroY);
+  flourishes::Twinkles(stage, {880, 760}).Centre(0, kHeroY);
   kit::Preview(stage, "Hero", 800, popup.imgHero, popup.itemUILoader).Centre(0, kHeroY);
 
   kit::TitleRibbon(stage, "NEW HERO!").Top(40);
@@ -55,7 +55,7 @@ void BuildMergeSuccess(Builder root, PopupMergeSuccess& popup) {
   popup.content = stage.Row("Ingredients", 22).Size(900, 180).Bottom(240);
   popup.itemTemplate = {"Menu/ItemMaterialNormal", BuildIngredientCell};
   popup.objButtonPlay = AddResultButtons(stage, popup);
-  ConfettiShower(stage).Centre(0, kHeroY);
+  flourishes::Confetti(root);
 }
 
 void BuildMergeFail(Builder root, PopupMergeFail& popup) {
@@ -82,7 +82,7 @@ Builder AddOfferDialog(Builder root, Offer& popup, std::string title, float heig
   kit::Preview(show, "Sage", 470, popup.imgGod, popup.itemUILoader).Centre(-205, 0);
   show.Image("Pedestal", sprites::Pedestal()).Size(320, 150).Centre(190, -165);
   kit::Preview(show, "Item", 380, popup.imgMaterial, popup.itemUILoaderMaterial).Centre(190, 30);
-  Twinkles(show, {190, 190}).Centre(190, 20);
+  flourishes::Twinkles(show, {380, 380}).Centre(190, 20);
   popup.objButtonClose = kit::CloseButton(panel).OnClick<&Offer::ButtonClose>(popup);
   return panel;
 }
@@ -113,7 +113,7 @@ void BuildBooster(Builder root, PopupStoneLucky& popup) {
   const Builder show = panel.Group("Show").Size(0).At(anchor::kTop, 0, -300);
   kit::Sunburst(show, 520, Color::Hex(0x9ffcff, 0.7f));
   kit::Pulse(show.Icon("Stone", icons::Stone(), 310), 1.07f, 0.9f);
-  Twinkles(show, {260, 150});
+  flourishes::Twinkles(show, {520, 300});
 
   const Builder perks = panel.Image("Perks", sprites::Well()).Size(790, 250).Top(500);
   const auto perk = [&](SpritePtr icon, const char* text, float y) {

@@ -1,8 +1,6 @@
 #include "content/screens/Flourishes.h"
 
-#include "content/theme/Sprites.h"
-#include "engine/particles/ParticleImage.h"
-#include "engine/particles/ParticleSystem.h"
+#include "content/kit/Kit.h"
 
 namespace content::flourishes {
 namespace {
@@ -11,10 +9,8 @@ namespace {
 constexpr float kHalfWidth = 720;
 
 Builder Emitter(Builder parent, std::string name, ParticleStyle style) {
-  const Builder emitter = parent.Group(std::move(name)).Size(0);
   style.unscaledTime = true;
-  emitter.Add<ParticleSystem>().style = std::move(style);
-  return emitter.With<ParticleImage>();
+  return kit::Particles(parent, std::move(name), std::move(style));
 }
 
 ParticleStyle Paper() {
