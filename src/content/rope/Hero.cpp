@@ -1,0 +1,110 @@
+#include "actors/anim/MixerAnimator.h"
+#include "actors/finders/FinderNearestComponent.h"
+#include "actors/states/Brain.h"
+#include "content/effects/Effects.h"
+#include "content/effects/Layers.h"
+#include "content/rope/Bodies.h"
+#include "content/rope/Clips.h"
+#include "content/rope/Layers.h"
+#include "content/rope/Props.h"
+#include "content/rope/Rig.h"
+#include "content/theme/Sprites.h"
+#include "data/keys/TagKeys.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/LineRenderer.h"
+#include "meta/preview/HeroFragmentLoader.h"
+#include "spider/bodies/PlayerSpider.h"
+#include "spider/bodies/SpiderMovement.h"
+#include "spider/figures/HeroFigure.h"
+
+namespace content::rope {
+namespace {
+
+/// A box thrown further than this would drop short.
+constexpr float kThrowingRange = 14;
+/// In front of the rope, which so seems to end in the hand.
+constexpr float kFigureDepth = -0.4f;
+
+void AddRopeWork(PlayerSpider& hero, Builder root) {
+  auto& movement = root.Add<SpiderMovement>();
+  movement.rope = AddRope(root, Color::Hex(0xfff6e0));
+  movement.midPoint = root;
+  movement.wallLayer = LayerBit(kWallLayer) | LayerBit(kHookLayer);
+  hero.spiderMovement = movement;
+}
+
+void AddThrowing(PlayerSpider& hero, Builder root) {
+  auto& finder = root.Add<FinderNearestComponent>();
+  finder.tag = TagKeys::Enemy;
+  finder.layer = LayerBit(kHookLayer);
+  finder.radius = kThrowingRange;
+  finder.autoFindTarget = true;
+  finder.maxUpdateFindTarget = 4;
+  finder.removeTargetWhenKilled = true;
+
+  const Builder bumper = root.Child("Bumper");
+  bumper.object().SetLayer(kCargoLayer);
+  bumper.Add<SphereCollider>().radius = kFigureRadius;
+  hero.enviromentCollider = bumper;
+  hero.firePoint = root.Child("Fire Point").Position({0, 1.25f, 0});
+}
+
+Builder AddHook(Builder parent) {
+  const Builder hook = AddProp(parent, "Hook", Prop::Hook).Hidden();
+  effects::AddLayer(hook.object(), effects::Shockwave(kWhite, 2));
+  effects::AddLayer(hook.object(), effects::Streaks(6, 0.9f, {kWhite, theme::kGold}));
+  return hook;
+}
+
+ParticleSystem& AddWake(Builder parent) {
+  return effects::AddLayer(parent.object(),
+                           {.looping = true,
+                            .radius = {0, 0.35f},
+                            .lifetime = {0.25f, 0.4f},
+                            .speed = 0.3f,
+                            .size = {0.16f, 0.34f},
+                            .colors = {kWhite.WithAlpha(0.55f)},
+                            .sizeOverLife = {1, 0},
+                            .sprite = sprites::Disc()},
+                           0.3f);
+}
+
+}  // namespace
+
+PlayerSpider& AddHero(SceneObject& parent) {
+  const Builder root = Builder(parent).Child("Hero");
+  auto& hero = root.Add<PlayerSpider>();
+  FurnishBody(hero, TagKeys::Player, kHeroLayer, 0.65f, 1);
+  AddRopeWork(hero, root);
+  AddThrowing(hero, root);
+
+  const Builder upright = root.Child("Body");
+  const Builder lean = upright.Child("Lean").Position({0, 0, kFigureDepth});
+  const Figure figure(hero, upright, lean, theme::Tone::Go);
+  Brain& brain = AddAnimation(hero, figure.model, HeroClips());
+  brain.Add<IdleState>("stand");
+  brain.Add<FallState>("fall");
+  brain.Add<SwingState>("swing");
+  brain.Add<AttackState>("punch");
+  brain.Add<SkillState>("fly_kick");
+  brain.Add<AttackState_2>("throw");
+
+  hero.body = upright;
+  hero.heroFragmentLoader = figure.model;
+  hero.anim = figure.model.Get<ClipPlayer>();
+  hero.animator = figure.model.Get<Animator>();
+  hero.hitTemplate = effects::LimbHit();
+  hero.upgradeEffect = effects::AddUpgradeSparkle(upright.Child("Upgrade").Scale(kFigureScale).transform());
+
+  auto& show = upright.Add<HeroFigure>();
+  show.hero = hero;
+  show.model = figure.model;
+  show.lean = lean;
+  show.hips = figure.BoneOf(Bone::Hips);
+  show.hook = AddHook(upright);
+  show.wake = AddWake(upright);
+  show.gripAngle = kGripAngle;
+  return hero;
+}
+
+}  // namespace content::rope

@@ -1,0 +1,19 @@
+#include "spider/figures/AimingArm.h"
+
+#include "actors/Actor.h"
+#include "actors/states/State.h"
+
+void AimingArm::OnLateFrame() {
+  if (shooter->IsDie()) {
+    return;
+  }
+  float wanted = 0;
+  const Ref<Actor> target = shooter->FinderComponent().Target();
+  if (target && shooter->StateComponent().IsCurrentState<AttackState>()) {
+    const Vec3 aim = target->Trans().Position() - arm->Position();
+    wanted = std::clamp(glm::degrees(std::atan2(aim.y, std::abs(aim.x))), -60.f, 60.f);
+  }
+  elevation = Lerp(elevation, wanted, Clamp01(14 * Time::Delta()));
+  arm->SetLocalRotation(AngleAxis(-elevation, kForward) * arm->LocalRotation());
+  firePoint->SetPosition({Vec2(muzzle->Position()), 0});
+}
