@@ -18,7 +18,8 @@ Hand& AddHand(Builder root) {
   // Sorted apart, so that the target's neighbours do not cover it and its list does not clip it.
   const Builder holder = root.Group("Pointer").Size(0).Sorted(kHandOrder, SortingLayer::Top);
   auto& hand = holder.Add<Hand>();
-  hand.bg = kit::TappingHand(holder).Hidden();
+  // Off the middle and from the side: it leaves a label or a face readable, and keeps clear of the banner.
+  hand.bg = kit::TappingHand(holder).Move(62, -34).Rotation({0, 0, 48}).Hidden();
   return hand;
 }
 

@@ -29,8 +29,10 @@ void InventoryHeroes::OnSlide(bool isSliding) {
 }
 
 void InventoryHeroes::OnClickItemHero(const MaterialPtr& entry, int /*index*/) {
-  inventory->OnClickHero(entry);
+  // The cells close up first, so that a lesson sees whether a hero is left. That rebinds the tapped one.
+  const MaterialPtr tapped = entry;
   Refresh();
+  inventory->OnClickHero(tapped);
 }
 
 void InventoryHeroes::OnRemoveFragment(const MaterialPtr& /*entry*/) {

@@ -68,10 +68,11 @@ void Inventory::PointAtItem(int index) {
 bool Inventory::PointAtHero() {
   const Ref<ItemHero> cell = GetHero();
   if (!cell) {
-    PopupTutorial::Dismiss();
     TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
     tutorial.NextSaveTutorial(TutState::Done);
     tutorial.SaveTutorial();
+    // Last, or the menu, on top again, would start the lesson anew.
+    PopupTutorial::Dismiss();
     return false;
   }
   PopupTutorial::PointAt(cell->object(), spot::kCell, cell->objMiddle);

@@ -170,6 +170,10 @@ Ref<SceneObject> PopupMainMenu::SuggestOnMaterialTab() const {
   if (!DataManager::Instance().GameMaterials().IsEnoughMaterialNotHero()) {
     return objButtonPlay;
   }
+  // A full board hides the cells, and has put the hand on the merge button itself.
+  if (objButtonMergeIt->IsActiveSelf()) {
+    return {};
+  }
   const Ref<SceneObject> cell = inventory->GetObjHandSuggest();
-  return cell || objButtonMergeIt->IsActiveSelf() ? cell : objButtonPlay;
+  return cell ? cell : objButtonPlay;
 }

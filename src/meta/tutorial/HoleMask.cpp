@@ -14,6 +14,7 @@ void HoleMask::SetData(const std::optional<HoleMaskData>& data) {
     bg->SetActive(false);
     return;
   }
+  imgHoleMask->SetEnabled(true);
   followed = data->point;
   MoveTo(data->Position());
   tween = TweenScale(transform(), {data->scale_x, data->scale_y, 0}, data->duration);
@@ -25,6 +26,8 @@ void HoleMask::Hide() {
   followed = {};
   bg->SetActive(true);
   transform().SetLocalScale(kOpenScale);
+  // Wide open it would be a clear picture over the whole screen, which is dear to draw.
+  imgHoleMask->SetEnabled(false);
 }
 
 void HoleMask::OnLateFrame() {
