@@ -7,6 +7,7 @@
 #include "content/popups/Masks.h"
 #include "content/popups/ServicePopups.h"
 #include "content/previews/Rigs.h"
+#include "content/scenes/DuelScene.h"
 #include "content/scenes/MenuScenes.h"
 #include "content/screens/Screens.h"
 #include "content/theme/Theme.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
   RegisterMenuScreens();
   RegisterResultPopups();
   RegisterMenuScenes();
+  RegisterDuelScene();
 }
 
 }  // namespace content

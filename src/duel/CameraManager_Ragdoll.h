@@ -18,7 +18,7 @@ public:
   Ref<CameraShake> cameraShake;
   Ref<TargetGroup> targetGroup;
 
-  /// From now on the picture favours the player.
+  /// From now on the bot weighs less than the player in the group.
   void OnFighting();
   /// The loser in slow motion, then the winner: 4.5 real seconds.
   void OnGameOver(HeroRagdollBase& player_Lose, HeroRagdollBase& player_Win, Callback OnComplete);

@@ -1,6 +1,8 @@
 #include "playtest/DuelPlayer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/HandlerChain.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
@@ -30,6 +32,10 @@ void DuelPlayer::Begin(size_t weaponPlace) {
   constexpr int kGlances = 100;
   constexpr int kFramesBetweenGlances = 12;
 
+  if (!watch.HasBegun()) {
+    // The fighters warm up meanwhile, so that no two seeds start from the same pose.
+    driver.Step(RandomStream(Engine::Config().seed).Range(0.2f, 2.f));
+  }
   for (int glance = 0; !watch.HasBegun(); ++glance) {
     if (glance == kGlances) {
       throw std::runtime_error("The duel does not begin");

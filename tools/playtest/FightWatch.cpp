@@ -1,6 +1,6 @@
 #include "playtest/FightWatch.h"
 
-#include "content/duel/Ring.h"
+#include "content/arenas/Arenas.h"
 #include "duel/HeroRagdollBase.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/render/Camera.h"
@@ -63,7 +63,7 @@ void FightWatch::CheckBodies() {
   for (const Ref<RigidBody>& body : bodies) {
     const Vec3 at = body->Position();
     figures.hasNaN |= !IsFinite(at) || !IsFinite(body->Velocity());
-    figures.leftArena |= std::max(std::abs(at.x), std::abs(at.y)) > content::ring::kHalfSize;
+    figures.leftArena |= std::max(std::abs(at.x), std::abs(at.y)) > content::kArenaHalfSize;
     figures.leftPicture |= !camera.PixelRect().Contains(camera.WorldToScreenPoint(at));
   }
   for (const Ref<ConfigurableJoint>& joint : joints) {

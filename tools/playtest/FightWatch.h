@@ -16,6 +16,9 @@ namespace playtest {
 
 /// How a duel went, up to the knock-out. Times are real seconds from the moment the fighters are let go.
 struct FightFigures {
+  /// A `jolt` below this is a limb that swings. A kick from the solver is several times as large.
+  static constexpr float kLargestBump = 6;
+
   std::optional<double> knockOutAt;
   std::optional<double> botArrivesAt;  ///< When the bot first came within reach of the player.
   bool playerWon = false;

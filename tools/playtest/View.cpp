@@ -1,8 +1,12 @@
 #include "playtest/View.h"
 
+#include "actors/states/StateComponent.h"
+#include "duel/HeroRagdollBase.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Screen.h"
 #include "engine/core/TypeName.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popups/BasePopup.h"
@@ -10,13 +14,36 @@
 #include "platform/local/AdvertStage.h"
 
 namespace playtest {
+namespace {
+
+/// `mover` is on the object whose position counts as the actor's.
+View::Actor Describe(const Actor& actor, std::string kind, const Component& mover) {
+  const Vec3 world = mover.transform().Position();
+  const Ref<StateComponent> states = actor.object().Get<StateComponent>();
+  return {.className = ShortName(typeid(actor)),
+          .kind = std::move(kind),
+          .point = FlipY(Camera::Main()->WorldToScreenPoint(world)),
+          .world = world,
+          .health = actor.HealthComponent().CurrentHealth(),
+          .maxHealth = actor.HealthComponent().MaxHealth(),
+          .state = states ? states->CurrentStateName() : "",
+          .dead = actor.IsDie()};
+}
+
+}  // namespace
 
 Vec2 FlipY(Vec2 point) {
   return {point.x, Screen::Size().y - point.y};
 }
 
 std::vector<View::Actor> ViewActors() {
-  return {};
+  std::vector<View::Actor> actors;
+  for (const Ref<Actor>& actor : SceneObject::FindAll<Actor>()) {
+    if (const auto fighter = actor.As<HeroRagdollBase>()) {
+      actors.push_back(Describe(*actor, fighter->IsPlayer() ? "Player" : "Enemy", *fighter->rigidbody));
+    }
+  }
+  return actors;
 }
 
 namespace {

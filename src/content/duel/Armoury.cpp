@@ -16,9 +16,14 @@
 namespace content {
 namespace {
 
-// The mounts' rolls: the left one lies along the arm, the right one holds its weapon up and a little out.
-constexpr float kLeftRoll = -60;
+// The mounts' outward rolls: the left one lies along the arm, the right one holds its weapon up.
+constexpr float kLeftRoll = 60;
 constexpr float kRightRoll = 25;
+
+/// The roll about z that tips what a resting hand holds away from the body.
+float Outward(const Transform& hand, float degrees) {
+  return hand.LocalPosition().x > 0 ? -degrees : degrees;
+}
 
 Builder Model(Builder parent, WeaponType weapon) {
   return AddModel(parent.object(), "Model", WeaponMesh(weapon));
@@ -60,9 +65,9 @@ void BuildSword(Builder root, Ref<HeroRagdollBase> bearer) {
   blade.Add<Attacker>().heroRagdollBase = bearer;
 }
 
-void BuildShield(Builder root) {
+void BuildShield(Builder root, float mountRoll) {
   root.Add<Weapon_3_Shield>().objSkill = ShieldAura(root);
-  Model(root, WeaponType::weapon_3_shield).Position({0, 0, -0.15f}).Rotation({0, 0, -kLeftRoll});
+  Model(root, WeaponType::weapon_3_shield).Position({0, 0, -0.15f}).Rotation({0, 0, -mountRoll});
 }
 
 void BuildChicken(Builder root) {
@@ -75,7 +80,7 @@ void BuildChicken(Builder root) {
 void AddMount(HeroRagdollBase& fighter, Transform& hand, bool isRightHand) {
   auto& mount = Builder(hand.object())
                     .Child("Weapon Mount")
-                    .Rotation({0, 0, isRightHand ? kRightRoll : kLeftRoll})
+                    .Rotation({0, 0, Outward(hand, isRightHand ? kRightRoll : kLeftRoll)})
                     .Add<WeaponRagdoll>();
   mount.heroRagdollBase = fighter;
   mount.objHitSpawnWeapon = effects::Equip();
@@ -88,7 +93,8 @@ void ArmFighter(HeroRagdollBase& fighter, Transform& leftHand, Transform& rightH
   fighter.weapon_1_gloves = {"Weapons/Gloves", BuildGloves};
   fighter.weapon_2_sword = {
       "Weapons/Sword", [bearer = Ref<HeroRagdollBase>(fighter)](Builder root) { BuildSword(root, bearer); }};
-  fighter.weapon_3_shield = {"Weapons/Shield", BuildShield};
+  fighter.weapon_3_shield = {
+      "Weapons/Shield", [roll = Outward(leftHand, kLeftRoll)](Builder root) { BuildShield(root, roll); }};
   fighter.weapon_4_chicken = {"Weapons/Chicken", BuildChicken};
   AddMount(fighter, leftHand, false);
   AddMount(fighter, rightHand, true);

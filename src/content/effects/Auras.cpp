@@ -69,6 +69,15 @@ SceneObject& AddPowerShield(Transform& figure) {
   return shield;
 }
 
+SceneObject& AddRadiance(Transform& figure) {
+  SceneObject& radiance = AddAura(figure, "Radiance", 1.6f);
+  ParticleStyle glow = Steady(sprites::Glow(), 4.6f);
+  glow.colors = {ShadesOf(Tone::Gold).light.WithAlpha(0.8f)};
+  AddLayer(radiance, glow, kBehind);
+  AddLayer(radiance, Looped(Twinkles(5, 1.9f, 1, {kWhite, ShadesOf(Tone::Gold).light})), kBehind);
+  return radiance;
+}
+
 ParticleSystem& AddUpgradeSparkle(Transform& figure) {
   SceneObject& sparkle = SceneObject::Create("UpgradeSparkle", figure);
   auto& system = sparkle.Add<ParticleSystem>();

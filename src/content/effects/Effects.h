@@ -24,6 +24,8 @@ engine::Template Rescue();
 engine::SceneObject& AddArmorShield(engine::Transform& figure);
 /// A ring of fire, inactive until it is shown.
 engine::SceneObject& AddPowerShield(engine::Transform& figure);
+/// A golden glow with twinkles, inactive until it is shown.
+engine::SceneObject& AddRadiance(engine::Transform& figure);
 /// Rising arrows and twinkles, once for each `Play`.
 engine::ParticleSystem& AddUpgradeSparkle(engine::Transform& figure);
 

@@ -1,0 +1,104 @@
+#include "content/duel/Ragdoll.h"
+
+#include "content/art/Models.h"
+#include "data/keys/TagKeys.h"
+#include "duel/Attacker.h"
+#include "duel/Defender.h"
+#include "duel/HeroRagdollBase.h"
+#include "engine/physics/ConfigurableJoint.h"
+
+namespace content {
+
+/// A bone that is a body, and the sprung hinge that ties it to its parent.
+struct Ragdoll::Segment {
+  Bone bone;
+  const char* tag;
+  float mass;
+  float limit = 0;  ///< Degrees either way.
+  float stiffness = 0;
+};
+
+Ragdoll::Ragdoll(HeroRagdollBase& fighter, int group) : fighter(fighter) {
+  constexpr Segment kSegments[] = {
+      {Bone::Chest, TagKeys::Body, 2},
+      {Bone::Head, TagKeys::Head, 1, 35, 70},
+      {Bone::Hips, TagKeys::Body, 2, 30, 200},
+      {Bone::UpperArmLeft, TagKeys::Arm, 0.5f, 85, 45},
+      {Bone::ForearmLeft, TagKeys::Arm, 0.5f, 75, 24},
+      {Bone::UpperArmRight, TagKeys::Arm, 0.5f, 85, 45},
+      {Bone::ForearmRight, TagKeys::Arm, 0.5f, 75, 24},
+      {Bone::ThighLeft, TagKeys::Leg, 0.5f, 55, 65},
+      {Bone::ShinLeft, TagKeys::Leg, 0.5f, 60, 32},
+      {Bone::ThighRight, TagKeys::Leg, 0.5f, 55, 65},
+      {Bone::ShinRight, TagKeys::Leg, 0.5f, 60, 32},
+  };
+
+  // The chest's body stands above the skeleton, so that switching it off also hides the hero's parts.
+  const Builder figure = Builder(fighter.object()).Child("Figure").Position(skeleton::kChest);
+  const Builder rig = Builder(AddSkeleton(figure.object())).Position(-skeleton::kChest);
+  for (size_t i = 0; i < bones.size(); ++i) {
+    bones[i] = Bone(i) == Bone::Chest ? &figure.object()
+                                      : &rig.transform().FindDescendant(skeleton::kBones[i].name)->object();
+  }
+
+  for (const Segment& segment : kSegments) {
+    AddSegment(segment, group);
+    AddHitBox(segment.bone, segment.tag);
+  }
+  figure.Get<RigidBody>().upright = {.stiffness = 200, .damping = 12};
+  AddStriker<ArmWeapon>(Bone::HandLeft);
+  AddStriker<ArmWeapon>(Bone::HandRight);
+  AddStriker<LegWeapon>(Bone::FootLeft);
+  AddStriker<LegWeapon>(Bone::FootRight);
+
+  // What the return box feels for. The hips' solid already has a tag.
+  auto& hip = (*this)[Bone::Hips].Child("Hip").Add<SphereCollider>();
+  hip.object().SetTag(TagKeys::Hip);
+  hip.radius = 0.1f;
+  hip.isTrigger = true;
+}
+
+void Ragdoll::AddSegment(const Segment& segment, int group) const {
+  const Builder object = (*this)[segment.bone];
+  auto& body = object.Add<RigidBody>();
+  body.mass = segment.mass;
+  body.inertiaScale = 2;
+  body.drag = 0.4f;
+  body.angularDrag = 0.5f;
+  body.constraints = BodyConstraints::Planar();
+  body.group = group;
+
+  if (segment.bone != Bone::Chest) {
+    auto& joint = object.Add<ConfigurableJoint>();
+    joint.connectedBody = (*this)[skeleton::Info(segment.bone).parent];
+    joint.MakePlanarHinge(segment.limit, segment.stiffness, segment.stiffness / 40);
+  }
+}
+
+void Ragdoll::AddHitBox(Bone bone, const char* tag) const {
+  const BoneInfo& info = skeleton::Info(bone);
+  const Builder box = (*this)[bone].Child("Hit Box").Position(info.from - info.pivot);
+  box.object().SetTag(tag);
+  box.Add<Defender>().heroRagdollBase = fighter;
+
+  if (info.from == info.to) {
+    box.Add<SphereCollider>().radius = info.radius;
+  } else {
+    auto& capsule = box.Add<CapsuleCollider>();
+    capsule.radius = info.radius;
+    capsule.Span(Vec3(0), info.to - info.from);
+  }
+  box.Get<Collider>().friction = 0;
+  box.Get<Collider>().restitution = kBounce;
+}
+
+template <class Limb>
+void Ragdoll::AddStriker(Bone socket) const {
+  const Builder striker = (*this)[socket].Child("Striker");
+  auto& reach = striker.Add<SphereCollider>();
+  reach.radius = skeleton::Info(socket).radius;
+  reach.isTrigger = true;
+  striker.Add<Limb>().heroRagdollBase = fighter;
+}
+
+}  // namespace content

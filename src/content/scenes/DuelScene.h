@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+/// The scene "GamePlay".
+void RegisterDuelScene();
+
+}  // namespace content
