@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "meta/screens/PopupLose.h"
+#include "meta/screens/PopupLuckyGift.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -8,7 +10,7 @@ using playtest::View;
 
 class ScreensTest : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-  /// Lets the screen settle, and checks that it offers those buttons, on screen and clear of the banner.
+  /// Lets the screen settle, and checks that it offers those buttons.
   void Expect(std::string_view name, std::initializer_list<const char*> handlers, double seconds = 0.6) {
     Step(seconds);
     const auto [width, height] = GetParam();
@@ -41,6 +43,15 @@ TEST_P(ScreensTest, EveryScreenOffersItsButtons) {
   WaitUntil([](const View& view) { return !view.ButtonsOf("PopupWin.ButtonClaim").empty(); });
   Expect("win", {"PopupWin.ButtonClaim", "PopupWin.ButtonClaimX2"});
   Tap("PopupWin.ButtonClaim");
+
+  // These two follow a fight. Opening them here spares two fights for each size.
+  PopupLose::Show(ModeType::Ragdoll, PopupLose::Dismiss);
+  Expect("lose", {"PopupLose.ButtonClose"}, 3.5);
+  Tap("PopupLose.ButtonClose");
+  Step(0.5);
+  PopupLuckyGift::Show({{CurrencyType::Item_1, 1}, {CurrencyType::Item_4, 1}}, true, {});
+  Expect("lucky", {"PopupLuckyGift.ButtonClaimVideo", "PopupLuckyGift.ButtonNoThank"}, 2.5);
+  Tap("PopupLuckyGift.ButtonNoThank");
 
   Tap("PopupMainMenu.ButtonPlay");
   Tap("ItemHeroSelectGame.ButtonClick", 1);

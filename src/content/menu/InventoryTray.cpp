@@ -73,8 +73,11 @@ template <class Panel>
 Panel& AddPanel(Builder window, std::string name, Template cell) {
   const Builder body = window.Group(name);
   auto& panel = body.Add<Panel>();
-  const Builder list =
-      body.List("List", {.spacing = Vec2(16), .padding = Vec2(20), .lanes = 2, .cellSize = Vec2(kCellSize)});
+  const Builder list = body.List("List", {.spacing = Vec2(16),
+                                          .padding = Vec2(20),
+                                          .lanes = 2,
+                                          .cellSize = Vec2(kCellSize),
+                                          .align = anchor::kTop});
   panel.bg = body;
   panel.rectBG = body;
   panel.scrollRect = list;

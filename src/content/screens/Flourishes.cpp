@@ -45,7 +45,8 @@ void Confetti(Builder root) {
   fall.box = {kHalfWidth, 0, 0};
   fall.lifetime = {4, 6};
   fall.speed = {220, 380};
-  Emitter(root, "Fall", fall).At(anchor::kTop, 0, 40);
+  // It goes on for ever, so it stays behind what there is to read.
+  Emitter(root, "Fall", fall).At(anchor::kTop, 0, 40).transform().SetAsFirstSibling();
 }
 
 Builder Twinkles(Builder parent, Vec2 size, float rate) {
@@ -66,7 +67,7 @@ Builder Dust(Builder parent) {
   return Emitter(parent, "Dust",
                  {.looping = true,
                   .rate = 9,
-                  .direction = {1, 0.16f, 0},
+                  .direction = {-1, 0.16f, 0},
                   .spread = 9,
                   .lifetime = {0.6f, 0.9f},
                   .speed = {380, 560},

@@ -12,7 +12,7 @@ void Confetti(Builder root);
 /// Twinkles scattered over an area of that size.
 Builder Twinkles(Builder parent, Vec2 size, float rate = 7);
 
-/// Puffs that drift to the right, behind something that runs to the left.
+/// Puffs that drift to the left, behind something that runs to the right.
 Builder Dust(Builder parent);
 
 /// Slanting rain over `root`, which must cover the screen.

@@ -25,7 +25,7 @@ struct Mix {
 
 void AddPatchworkHero(Builder parent, const std::string& id, const Mix& mix, float size, Vec2 place) {
   const Builder stand = parent.Group(id).Size(size).Centre(place.x, place.y);
-  stand.Image("Pedestal", sprites::Pedestal()).Size(0.62f * size, 0.3f * size).Centre(0, -0.49f * size);
+  stand.Image("Pedestal", sprites::Pedestal()).Size(0.62f * size, 0.3f * size).Centre(0, -0.465f * size);
   auto& preview = stand.Add<FixedPreview>();
   kit::Preview(stand, "Hero", size, preview.image, preview.itemUILoader);
   preview.entry = std::make_shared<MaterialPrefs>();
@@ -61,9 +61,9 @@ Builder AddBar(Builder parent, BaseLoadingPopup& popup) {
 
 void BuildTitleScreen(Builder root, PopupFirstLoading& popup) {
   const Builder area = kit::Overlay(root, popup);
-  kit::Backdrop(root, theme::kMenuSky, -60);
+  kit::Backdrop(root, theme::kMenuSky, -80);
 
-  const Builder cast = area.Group("Cast").Size(1080, 900).At({0.5f, 0.4f});
+  const Builder cast = area.Group("Cast").Size(1080, 900).At({0.5f, 0.37f});
   GrowOnWideScreens(cast, 1.1f);
   flourishes::Twinkles(cast, {1000, 900}, 5);
   kit::Preview(cast, "Mascot", 560, popup.imgHero, popup.itemUILoader).Centre(0, 120);
@@ -73,10 +73,10 @@ void BuildTitleScreen(Builder root, PopupFirstLoading& popup) {
   // The title starts as many of its parent's units higher as the screen has pixels. Larger units take it
   // out of sight in a small window too.
   constexpr float kDropUnit = 1.5f;
-  const Builder perch = area.Group("Perch").Size(0).At({0.5f, 0.79f}).Scale(kDropUnit);
-  popup.txtName = Logo(perch).Scale(0.96f / kDropUnit);
+  const Builder perch = area.Group("Perch").Size(0).At({0.5f, 0.775f}).Scale(kDropUnit);
+  popup.txtName = Logo(perch).Scale(0.92f / kDropUnit);
 
-  AddBar(area, popup).At({0.5f, 0.03f}, 0, 20);
+  AddBar(area, popup).At({0.5f, 0.02f});
 }
 
 void BuildInterlude(Builder root, PopupGameLoading& popup) {

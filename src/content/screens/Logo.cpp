@@ -31,7 +31,9 @@ std::vector<Line> Strokes(char letter) {
     case 'H':
       return {{{-62, -92}, {-62, 92}}, {{62, -92}, {62, 92}}, {{-48, 0}, {48, 0}}};
     default:
-      return {{{-80, -92}, {0, 96}, {80, -92}}, {{-44, -52}, {44, -52}}};
+      return {
+          Path({-76, -92}).Curve({-78, 40}, {-62, 96}, {0, 96}).Curve({62, 96}, {78, 40}, {76, -92}).Points(),
+          {{-56, -50}, {56, -50}}};
   }
 }
 
@@ -57,11 +59,11 @@ struct Letter {
 
 constexpr std::array<Letter, 8> kLetters{{
     {'M', Tone::Danger, Tone::Gold, {0, 12}, 62, {-282, 142}, 7},
-    {'I', Tone::Go, Tone::White, {0, 30}, -14, {-76, 162}, -4},
-    {'S', Tone::Video, Tone::Orange, {0, 0}, 52, {84, 158}, 4},
+    {'I', Tone::Go, Tone::Video, {0, 20}, -14, {-76, 162}, -4},
+    {'S', Tone::Gold, Tone::Orange, {0, 0}, 52, {84, 158}, 4},
     {'H', Tone::Violet, Tone::Go, {0, 0}, -78, {304, 142}, -7},
     {'M', Tone::Video, Tone::Go, {0, -30}, -12, {-338, -140}, 4},
-    {'A', Tone::Gold, Tone::Danger, {0, 22}, 14, {-76, -124}, -3},
+    {'A', Tone::Gold, Tone::Danger, {0, 18}, 10, {-76, -124}, -3},
     {'S', Tone::Go, Tone::Violet, {0, 0}, 60, {138, -128}, 5},
     {'H', Tone::Orange, Tone::Gold, {0, -50}, 10, {358, -142}, -5},
 }};
@@ -117,15 +119,29 @@ const SpritePtr& LetterSprite(size_t index) {
   return sprites.at(index);
 }
 
+/// Never counts as off the screen. So its sprite is painted while the title waits up there, and not in the
+/// middle of the drop.
+class EagerImage : public Image {
+public:
+  Rect Extent() const override { return Rect::FromCorners(Vec2(-1e5f), Vec2(1e5f)); }
+};
+
+Builder AddPiece(Builder logo, std::string name, const SpritePtr& sprite) {
+  const Builder piece = logo.Group(std::move(name)).Size(sprite->Size().x, sprite->Size().y);
+  piece.Add<EagerImage>().sprite = sprite;
+  return piece;
+}
+
 }  // namespace
 
 Builder Logo(Builder parent) {
   const Builder logo = parent.Group("Logo").Size(960, 620);
-  logo.Image("Rim", Once(
-                        {1080, 720}, [](Easel& easel) { DrawRim(easel); }, {}, 1));
+  AddPiece(logo, "Rim",
+           Once(
+               {1080, 720}, [](Easel& easel) { DrawRim(easel); }, {}, 1));
   for (size_t i = 0; i < kLetters.size(); ++i) {
     const Letter& design = kLetters[i];
-    const Builder letter = logo.Image(std::string(1, design.letter), LetterSprite(i));
+    const Builder letter = AddPiece(logo, std::string(1, design.letter), LetterSprite(i));
     // Each at a pace of its own, so that they drift out of step.
     kit::Pulse(letter.Centre(design.place.x, design.place.y).Rotation({0, 0, design.tilt}), 1.05f,
                0.62f + 0.07f * static_cast<float>(i * 3 % kLetters.size()));

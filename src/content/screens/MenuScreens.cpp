@@ -17,7 +17,7 @@ using theme::Tone;
 
 constexpr int kLevelDots = 10;
 constexpr float kCornerButtonStep = 124 + 16;
-constexpr Vec2 kCardSize{450, 570};
+constexpr Vec2 kCardSize{450, 620};
 
 void AddSettings(Builder area) {
   auto& setting = area.Group("Settings").Add<Setting>();
@@ -87,8 +87,8 @@ void BuildHeroCard(Builder root) {
   }
 
   card.objHighlight2 = kit::Sunburst(root, 440, kWhite.WithAlpha(0.9f)).Centre(0, 10);
-  root.Image("Shadow", sprites::Shadow()).Size(280, 70).Centre(0, -166);
-  kit::Preview(root, "Hero", 400, card.imgHero, card.itemUILoader).Centre(0, 10);
+  root.Image("Shadow", sprites::Shadow()).Size(300, 70).Centre(0, -186);
+  kit::Preview(root, "Hero", 440, card.imgHero, card.itemUILoader).Centre(0, 14);
   const kit::Stars stars = kit::StarRow(root, 70);
   stars.root.Top(14);
   card.imgStars = stars.stars;
@@ -137,7 +137,9 @@ void BuildChooser(Builder root, PopupSelectGame& chooser) {
                                                     .cellSize = kCardSize})
                            .FillX(12, 12)
                            .FillY(22, 70);
-  chooser.content = list.Content();
+  chooser.scrollRect = list;
+  // A few cards rest in the middle.
+  chooser.content = list.Content().Pivot(anchor::kCentre);
   chooser.itemHeroSelectGameTemplate = {"ItemHeroSelectGame", BuildHeroCard};
   chooser.objNoHero = AddEmptyNotice(panel);
   chooser.arrow_1 = panel.Icon("Up", icons::Arrow(), 90).Top(90).Rotation({0, 0, 90});

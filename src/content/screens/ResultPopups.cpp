@@ -45,10 +45,10 @@ Builder Eager(Builder parent, float y) {
 }
 
 void BuildWin(Builder root, PopupWin& popup) {
-  kit::Sunburst(root, 2600, kGoldenRays.WithAlpha(0.3f)).Centre(0, 560);
+  kit::Sunburst(root, 2600, kGoldenRays.WithAlpha(0.3f)).Centre(0, 590);
   const Builder stage = kit::Stage(root, popup);
 
-  const Builder body = stage.Group("Body").Size(1080, 1400).Centre(0, -170);
+  const Builder body = stage.Group("Body").Size(1080, 1400).Centre(0, -240);
   popup.objBG = body;
   const Builder panel = body.Panel("Panel", sprites::Panel()).Size(860, 660).Top(90);
   const Builder gold = panel.Group("Gold").Size(0).At(anchor::kTop, 0, -160);
@@ -66,7 +66,7 @@ void BuildWin(Builder root, PopupWin& popup) {
   popup.objButtonClaim =
       kit::LinkButton(body, "Claim", "Claim").Centre(0, -420).OnClick<&PopupWin::ButtonClaim>(popup);
 
-  const Builder title = stage.Group("Title").Size(980, 220).Centre(0, 560);
+  const Builder title = stage.Group("Title").Size(980, 220).Centre(0, 490);
   popup.objTitles = title;
   for (const float side : {-1.f, 1.f, 0.f}) {
     const float size = side == 0 ? 230 : 170;
@@ -75,8 +75,8 @@ void BuildWin(Builder root, PopupWin& popup) {
                    .Rotation({0, 0, -16 * side}),
                1.08f, 0.7f + 0.1f * side);
   }
+  flourishes::Twinkles(title, {980, 240}, 6).Move(0, 190);
   kit::TitleRibbon(title, "VICTORY");
-  flourishes::Twinkles(title, {980, 380}, 5).Move(0, 80);
   flourishes::Confetti(root);
 }
 
@@ -85,16 +85,16 @@ void BuildLose(Builder root, PopupLose& popup) {
   const Builder stage = kit::Stage(root, popup);
   kit::TitleRibbon(stage, "DEFEAT", Tone::Slate).Centre(0, 590);
 
-  const Builder scene = stage.Group("Flight").Size(0).Centre(-90, 70);
-  scene.Icon("Glow", {sprites::Glow(), theme::kViolet.WithAlpha(0.55f)}, 900).Centre(90, 0);
+  const Builder scene = stage.Group("Flight").Size(0).Centre(150, 70);
+  scene.Icon("Glow", {sprites::Glow(), theme::kViolet.WithAlpha(0.55f)}, 900).Centre(-100, 0);
   scene.Image("Shadow", sprites::Shadow()).Size(520, 110).Centre(0, -310);
-  flourishes::Dust(scene).Centre(90, -280);
+  flourishes::Dust(scene).Centre(-120, -280);
   kit::Preview(scene, "Mascot", 720, popup.imgGod, popup.itemUILoader);
 
-  const Builder chaser = scene.Group("Chicken").Size(0).Centre(430, -90);
+  const Builder chaser = scene.Group("Chicken").Size(0).Centre(-490, -170);
   popup.objChicken = chaser;
   kit::Pulse(chaser.Icon("Chicken", icons::Chicken(), 300), 1.14f, 0.16f);
-  kit::Badge(chaser, "Taunt", "Bok bok!", Tone::Orange, {270, 86}).Centre(0, 215).Rotation({0, 0, -8});
+  kit::Badge(chaser, "Taunt", "Bok bok!", Tone::Orange, {270, 86}).Centre(-10, 205).Rotation({0, 0, 8});
 
   stage.Text("Advice", theme::kParagraph.Sized(58), "Merge a stronger hero\nand try again!")
       .Size(900, 160)
@@ -114,8 +114,7 @@ Builder GiftDialog(Builder root, BaseRewardPopup& popup, std::string title, std:
 }
 
 void BuildLuckyGift(Builder root, PopupLuckyGift& popup) {
-  const Builder panel =
-      GiftDialog(root, popup, "LUCKY GIFT", "A present for every fifth level!", Tone::Danger);
+  const Builder panel = GiftDialog(root, popup, "LUCKY GIFT", "A little something for you!", Tone::Danger);
   kit::Pulse(panel.Icon("Gift", icons::Gift(), 380).Centre(0, 355).Rotation({0, 0, 6}));
   flourishes::Twinkles(panel, {680, 400}).Centre(0, 355);
 

@@ -3,7 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 
 namespace engine {
@@ -21,6 +21,22 @@ float PixelsPerUnit(const Canvas& root) {
          (2 * camera->HalfHeightAt(distance));
 }
 
+/// Whether it is plain, opaque colour over the whole screen.
+bool CoversScreen(const Placement::Shown& item) {
+  const auto& [graphic, at] = item;
+  const Rect covered = at.OnScreen(graphic->Extent());
+  // Less half a pixel, for rounding in the canvas's scale.
+  const Vec2 screen = Screen::Size() - 0.5f;
+  const bool isUpright = at.toSheet.x.y == 0 && at.toSheet.y.x == 0;
+  if (at.root->inWorld || !isUpright || covered.width < screen.x || covered.height < screen.y) {
+    return false;
+  }
+  const auto* image = dynamic_cast<const Image*>(graphic);
+  return image && !image->sprite && image->fillAmount >= 1 &&
+         at.alpha * image->color.a * image->tint.a >= 1 &&
+         std::ranges::all_of(image->corners, [](const Color& corner) { return corner.a >= 1; });
+}
+
 }  // namespace
 
 void CanvasPainter::Paint(std::vector<Sheet>& sheets) {
@@ -33,6 +49,10 @@ void CanvasPainter::Paint(std::vector<Sheet>& sheets) {
     Placement::Collect(*canvas, shown);
     if (shown.empty() || &shown.front().placement.root->object() != &object()) {
       continue;
+    }
+    // What a backdrop hides is not drawn, and so neither are the previews that only it shows.
+    if (const auto cover = std::find_if(shown.rbegin(), shown.rend(), CoversScreen); cover != shown.rend()) {
+      shown.erase(shown.begin(), std::prev(cover.base()));
     }
     const Canvas& root = *shown.front().placement.root;
     DrawList& list = used < lists.size() ? lists[used] : lists.emplace_back();

@@ -52,7 +52,8 @@ void Layout::Arrange() {
 
   const int along = style.flow == Flow::Row ? 0 : 1;
   const int across = 1 - along;
-  const size_t lanes = std::max(style.lanes, 1);
+  // Lanes that stay empty take no room.
+  const size_t lanes = std::max(std::min(style.lanes, static_cast<int>(cells.size())), 1);
   std::vector<Rank> ranks;
   Vec2 block{0};
   for (size_t first = 0; first < cells.size(); first += lanes) {

@@ -2,7 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/keys/SceneKeys.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/screens/ItemHeroSelectGame.h"
 #include "meta/tutorial/HandSuggestManager.h"
 #include "meta/tutorial/PopupHandSuggest.h"
@@ -58,6 +58,7 @@ void PopupSelectGame::Init() {
     card.Init(*this, index, lstMaterial[index],
               [this](ItemHeroSelectGame& tapped) { OnClickItemHero(tapped); });
   });
+  scrollRect->SetVerticalNormalizedPosition(1);
   objNoHero->SetActive(lstMaterial.empty());
   DelayEndOfFrame([this] { StartLesson(); });
   arrow_1->SetActive(false);

@@ -9,7 +9,8 @@
 
 namespace engine {
 class RectTransform;
-}
+class ScrollView;
+}  // namespace engine
 
 class ItemHeroSelectGame;
 
@@ -25,6 +26,7 @@ public:
   static void OnRandomMap(const std::function<void(int)>& callback);
 
   Template itemHeroSelectGameTemplate;
+  Ref<ScrollView> scrollRect;
   Ref<RectTransform> content;      ///< The parent of the cards.
   Ref<SceneObject> objButtonPlay;  ///< Shown only while a card is chosen.
   Ref<SceneObject> objNoHero;      ///< Shown in place of an empty list.

@@ -49,6 +49,25 @@ TEST_F(CanvasPainterTest, AListClipsItsLivePreviews) {
   EXPECT_THAT(At(picture, -270, 0), testing::Not(LooksLike(kBlue)));
 }
 
+TEST_F(CanvasPainterTest, NothingIsDrawnUnderAnOpaqueBackdrop) {
+  struct Counter : Graphic {
+    void Draw(const Pen&) override { ++draws; }
+    int draws = 0;
+  };
+  const Counter& below = canvas.Group("Below").Add<Counter>();
+  const Builder backdrop = canvas.Image("Backdrop", kBlue);
+  const Counter& above = canvas.Group("Above").Add<Counter>();
+  EXPECT_THAT(At(DrawPicture(), 0, 0), LooksLike(kBlue));
+  EXPECT_EQ(below.draws, 0);
+  EXPECT_EQ(above.draws, 1);
+
+  backdrop.Gradient(kWhite, kWhite.WithAlpha(0.9f));
+  DrawPicture();
+  backdrop.Gradient(kWhite, kWhite).Fill(10);
+  DrawPicture();
+  EXPECT_EQ(below.draws, 2);
+}
+
 TEST_F(CanvasPainterTest, EachFillShowsItsOwnQuarters) {
   struct Case {
     FillMode mode;
