@@ -53,7 +53,9 @@ void BuildHeroCell(Builder root) {
   auto& cell = root.Add<ItemHero>();
   const kit::Card card = kit::FurnishCard(root, kCellSize);
   root.With<UIButton>().OnClick<&ItemHero::ButtonClick>(cell);
-  cell.imgHero = card.picture.Move(0, 4);
+  // A light behind the hero, who may be of the card's own colour.
+  root.Icon("Light", sprites::Glow(), kCellSize).Move(0, 12).transform().SetSiblingIndex(1);
+  cell.imgHero = card.picture.Size(184).Centre(0, 18);
   cell.itemUILoader = card.picture;
   cell.objMiddle = card.picture;
 
@@ -64,9 +66,9 @@ void BuildHeroCell(Builder root) {
     *face = sprites::Card(theme::RankTone(stars++));
   }
   const kit::Stars stars = kit::StarRow(root, 41);
-  stars.root.Bottom(4);
+  stars.root.Bottom(-2);
   cell.imgStars = stars.stars;
-  cell.objPicked = kit::Badge(root, "New", "NEW", Tone::Danger, {96, 46}).Top(-6).Left(-6);
+  cell.objPicked = kit::Badge(root, "New", "NEW", Tone::Danger, {88, 44}).Top(-6).Left(-6);
 }
 
 template <class Panel>

@@ -41,7 +41,7 @@ void AddStarChance(Builder area, HeroMerger& board) {
 
 /// A mark that hovers over a pedestal.
 Builder AddMark(Builder slot, std::string name) {
-  return slot.Group(std::move(name)).Size(0).Centre(0, kFloorY + 95);
+  return slot.Group(std::move(name)).Size(0).Centre(0, kFloorY + 105);
 }
 
 void AddStone(Builder slot, ItemMerger& merger) {
@@ -97,17 +97,19 @@ HeroMerger& AddMergeBoard(Builder area) {
 
   const Builder table = area.Group("Table").Size(0).At({0.5f, 0.5f});
   for (int place = 0; place < kSlotCount; ++place) {
-    table.Image("Pedestal", sprites::Pedestal()).Centre(SlotX(place), kFloorY - 18);
+    table.Image("Pedestal", sprites::Pedestal()).Centre(SlotX(place), kFloorY - 8);
   }
   const kit::Bar rate = kit::ProgressBar(table, "Success", Tone::Go, {740, 74});
-  board.txtRate = rate.root.Centre(0, -202).Text("Label", theme::kBody.Sized(48));
+  board.txtRate = rate.root.Centre(0, -196).Text("Label", theme::kBody.Sized(48));
   board.imgRateBar = rate.fill.Filled(FillMode::Horizontal, 0);
 
   for (int place = 0; place < kSlotCount; ++place) {
     board.lstItemMerger.emplace_back(AddSlot(table, place));
   }
-  board.particleSystemMerge = MergeSwirl(table).Centre(0, 70);
-  board.particleSystemMergeBoom = MergeBurst(table).Centre(0, 70);
+  // The models meet below the board, where the hidden buttons and inventory leave room.
+  const Builder eye = area.Group("Eye").Size(0).At(anchor::kBottom, 0, -40);
+  board.particleSystemMerge = MergeSwirl(eye);
+  board.particleSystemMergeBoom = MergeBurst(eye);
   return board;
 }
 

@@ -36,26 +36,26 @@ void BuildIngredientCell(Builder root) {
 }
 
 void BuildMergeSuccess(Builder root, PopupMergeSuccess& popup) {
-  constexpr float kHeroY = 85;
+  constexpr float kHeroY = 110;
+  flourishes::Confetti(root);
   const Builder stage = kit::Stage(root, popup);
   kit::Backdrop(root, theme::kRewardSky, kHeroY + theme::kBannerHeight / 2);
   stage.Icon("Glow", {sprites::Glow(), Color::Hex(0xffd9ff, 0.55f)}, 900).Centre(0, kHeroY);
-  stage.Image("Pedestal", sprites::Pedestal()).Size(500, 200).Centre(0, kHeroY - 385);
+  stage.Image("Pedestal", sprites::Pedestal()).Size(480, 190).Centre(0, kHeroY - 368);
   flourishes::Twinkles(stage, {880, 760}).Centre(0, kHeroY);
   kit::Preview(stage, "Hero", 800, popup.imgHero, popup.itemUILoader).Centre(0, kHeroY);
 
-  kit::TitleRibbon(stage, "NEW HERO!").Top(40);
+  kit::TitleRibbon(stage, "NEW HERO!").Top(34);
   const kit::Stars stars = kit::StarRow(stage, 140, true);
-  stars.root.Top(250);
+  stars.root.Top(240);
   popup.imgStars = stars.stars;
 
   const Builder power = stage.Text("Power", theme::kBody.Sized(76).Colored(theme::ShadesOf(Tone::Go).light));
-  popup.objPowerUp = power.Size(900, 96).Bottom(432);
+  popup.objPowerUp = power.Size(900, 96).Bottom(428);
   popup.txtPowerUp = power;
   popup.content = stage.Row("Ingredients", 22).Size(900, 180).Bottom(240);
   popup.itemTemplate = {"Menu/ItemMaterialNormal", BuildIngredientCell};
   popup.objButtonPlay = AddResultButtons(stage, popup);
-  flourishes::Confetti(root);
 }
 
 void BuildMergeFail(Builder root, PopupMergeFail& popup) {

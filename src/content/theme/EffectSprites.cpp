@@ -60,12 +60,14 @@ SpritePtr Spark() {
 }
 
 SpritePtr HitBurst() {
-  return Once({256, 256}, [](Easel& easel) {
+  const auto drawing = [](Easel& easel) {
     const Shape burst = Shape::Star(10, 92, 58) | Shape::Star(5, 115, 44);
     easel.Fill(burst.Grown(9), kInk);
     easel.Fill(burst.Grown(2), Paint::Radial({0, 0}, 55, kGold, 110, kOrange));
     easel.Fill(burst.Scaled(0.55f).Turned(36).Grown(2), kWhite);
-  });
+  };
+  // It only flashes by, and painting it any finer would stall the frame in which it first shows.
+  return Once({256, 256}, drawing, {}, 1);
 }
 
 SpritePtr SmokePuff() {
@@ -79,10 +81,11 @@ SpritePtr SmokePuff() {
 }
 
 SpritePtr Ring() {
-  return Once({256, 256}, [](Easel& easel) {
+  const auto drawing = [](Easel& easel) {
     easel.Fill(Shape::Circle({0, 0}, 120), Paint::Radial({0, 0}, 80, White(0), 120, White(0.4f)));
     easel.Fill(Shape::Circle({0, 0}, 119).Edge(14), kWhite);
-  });
+  };
+  return Once({256, 256}, drawing, {}, 1);
 }
 
 SpritePtr Confetti() {
