@@ -12,6 +12,7 @@
 #include "framework/popups/BasePopup.h"
 #include "meta/tutorial/Hands.h"
 #include "platform/local/AdvertStage.h"
+#include "spider/bodies/HeroBaseSpider.h"
 
 namespace playtest {
 namespace {
@@ -41,6 +42,9 @@ std::vector<View::Actor> ViewActors() {
   for (const Ref<Actor>& actor : SceneObject::FindAll<Actor>()) {
     if (const auto fighter = actor.As<HeroRagdollBase>()) {
       actors.push_back(Describe(*actor, fighter->IsPlayer() ? "Player" : "Enemy", *fighter->rigidbody));
+    } else if (const auto body = actor.As<HeroBaseSpider>()) {
+      constexpr std::array kKinds{"Player", "Ally", "Enemy", "Box", "Cannon"};
+      actors.push_back(Describe(*actor, kKinds.at(static_cast<size_t>(body->heroSpiderType)), *body));
     }
   }
   return actors;
