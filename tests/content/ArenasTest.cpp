@@ -25,7 +25,7 @@ TEST_F(ArenasTest, FillThePictureFromEveryExtreme) {
   for (const Template& recipe : content::ArenaTemplates()) {
     SceneObject& arena = Instantiate(recipe);
     RunFrames();
-    for (const float distance : {12.f, 60.f}) {
+    for (const float distance : {12.f, 90.f}) {
       for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(0, 0), Vec2(-1, 1), Vec2(1, 1)}) {
         camera.transform().SetPosition({corner * content::kArenaHalfSize, -distance});
         const Texture picture = DrawPicture();

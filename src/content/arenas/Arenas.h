@@ -11,7 +11,7 @@ inline constexpr float kArenaHalfSize = 9;
 
 /// The looks of the meadow, the rooftop and the volcano, without colliders; the fight is in the plane z = 0.
 /// Each fills the picture of a level camera with a field of view of 35 that looks at any point between the
-/// walls from up to 60 away, and reaches 300 behind that plane.
+/// walls from up to 90 away, and reaches 300 behind that plane.
 std::vector<engine::Template> ArenaTemplates();
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace content::arenas {
 
@@ -15,7 +16,7 @@ namespace {
 constexpr float kSlope = 0.315f;
 constexpr float kOpeningDistance = 30;
 constexpr float kNearestCamera = 10;
-constexpr float kFarthestCamera = 70;
+constexpr float kFarthestCamera = 100;
 constexpr float kHighestCamera = kArenaHalfSize + 1;
 constexpr float kWidestAspect = 2;
 /// Between two levels, as a share of their distance: enough for the depth buffer, too little to be seen.

@@ -20,23 +20,41 @@ float FarHills(float x) {
   return -0.47f + 0.06f * std::sin(x * 5.5f - 0.6f) + 0.015f * std::sin(x * 13);
 }
 
+void Bone(Cutouts& c, Vec2 at, float radians) {
+  const Vec2 along = Vec2(std::cos(radians), std::sin(radians)) * 0.6f;
+  const Vec2 side = Vec2(-along.y, along.x) * 0.25f;
+  c.FillAll({0xfff6e0, 0xe8cfa8},
+            {{at - along - side, at - along + side, at + along + side, at + along - side},
+             Circle(at - along - side, 0.21f, 10),
+             Circle(at - along + side, 0.21f, 10),
+             Circle(at + along - side, 0.21f, 10),
+             Circle(at + along + side, 0.21f, 10)},
+            4);
+}
+
 void Ground(Cutouts& c) {
   constexpr float kStripe = 3;
-  for (int i = -20; i < 20; ++i) {
+  for (int i = -24; i < 24; ++i) {
     const Wash mown = i % 2 == 0 ? Wash(0x7fdc62, 0x8fe85e) : Wash(0x6ed05c, 0x78da52);
     c.Floor(mown, float(i) * kStripe, float(i + 1) * kStripe, kFloorFront, kFloorBack);
   }
   Cliff(c, {0xd08c4e, 0x7d4a3c});
   Fringe(c, 0x4fc44e, kFloorY, kFloorY - 0.55f, {0.6f, 0.4f}, 5, 4);
   Fringe(c, 0x96592f, kFloorY - 0.5f, kFloorY - 0.8f, {0.6f, 0.42f}, 5, 2);
+  Stratum(c, 0xb06f42, kFloorY - 3.2f, 0.8f);
+  Stratum(c, 0x8c5239, kFloorY - 7, 1.1f);
+  Stratum(c, 0x6c3f38, kFloorY - 13, 1.5f);
+  for (const float x : {-15.f, -5.5f, 3.f, 11.5f}) {
+    Bone(c, {x, kFloorY - 4.8f + std::sin(x)}, x);
+  }
   RandomStream random(3);
-  for (float y = kFloorY - 2.2f; y > kFloorY - 19; y -= 1.9f) {
+  for (float y = kFloorY - 2.2f; y > kFloorY - 24; y -= 1.9f) {
     for (float x = -kDetailReach + random.Range(0.f, 3.f); x < kDetailReach; x += random.Range(2.2f, 5.5f)) {
       const Vec2 at{x, y + random.Range(-0.6f, 0.6f)};
       const Vec2 size = Vec2(0.46f, 0.3f) * random.Range(0.55f, 1.4f);
       const bool isDeep = y < kFloorY - 7;
-      c.Fill(isDeep ? Wash(0xb07a52, 0x96624a) : Wash(0xf0c088, 0xd9a06a), Oval(at, size, 9), 2);
-      c.Fill(isDeep ? 0x6c3f38 : 0x9a5e3c, Oval(at - Vec2(0, 0.1f), size * 1.06f, 9), 1);
+      c.Fill(isDeep ? Wash(0xb07a52, 0x96624a) : Wash(0xf0c088, 0xd9a06a), Oval(at, size, 10), 3);
+      c.Fill(isDeep ? 0x6c3f38 : 0x9a5e3c, Oval(at - Vec2(0, 0.1f), size * 1.06f, 10), 2);
     }
   }
 }
@@ -121,7 +139,8 @@ void Balloon(Cutouts& c) {
 }
 
 void Bumper(MeshBuilder& m, Finish finish) {
-  m.Lathe(finish, Vec3(0), {{0.52f, -0.75f}, {0.71f, -0.5f}, {0.77f, 0}, {0.71f, 0.5f}, {0.52f, 0.75f}});
+  m.Lathe(finish, Vec3(0),
+          {{0.5f, -0.75f}, {0.67f, -0.6f}, {0.76f, -0.25f}, {0.76f, 0.25f}, {0.67f, 0.6f}, {0.5f, 0.75f}});
 }
 
 void RedBumper(MeshBuilder& m) {
@@ -182,6 +201,23 @@ void Fence(Cutouts& c) {
   }
 }
 
+void Flowers(Cutouts& c) {
+  constexpr std::array kPetals{0xffffffu, 0xffa8c8u, 0xfff08au};
+  RandomStream random(6);
+  for (float x = -kDetailReach; x < kDetailReach; x += random.Range(0.7f, 1.7f)) {
+    c.Face(random.Range(1.5f, 6.f));
+    const Vec2 foot{x, kFloorY};
+    for (const float lean : {-0.2f, 0.f, 0.2f}) {
+      c.Fill(0x45b84f,
+             {foot - Vec2(0.07f, 0), foot + Vec2(lean, 0.38f - std::abs(lean) / 2), foot + Vec2(0.07f, 0)});
+    }
+    if (const int kind = random.Range(0, 5); kind < std::ssize(kPetals)) {
+      c.Fill(kPetals.at(kind), Smooth(Star(foot + Vec2(0, 0.42f), 0.24f, 0.09f)), 1);
+      c.Fill(0xffb030, Circle(foot + Vec2(0, 0.42f), 0.06f, 6), 2);
+    }
+  }
+}
+
 void AddRing(SceneObject& root) {
   for (int i = 0; i < kBumpersToASide; ++i) {
     const float along = kBumperRadius * float(2 * i + 1) - kArenaHalfSize;
@@ -209,6 +245,7 @@ void BuildMeadow(SceneObject& root) {
                            Vec3(13.5f, 4, 1.3f), Vec3(-20, 7, 1), Vec3(19.5f, 7, 1)}) {
     Put<Tree>(root, {tree.x, kFloorY, tree.y}, tree.z);
   }
+  Put<Flowers>(root);
   for (const float x : {-17.f, -11.5f, -4.2f, 2.f, 5.4f, 16.5f}) {
     Put<Bush>(root, {x, kFloorY, 7.2f}, 1 + 0.2f * std::sin(x));
   }

@@ -31,7 +31,7 @@ void Tower(Cutouts& c) {
   c.Band({0xe6dcff, 0xb4a8e6}, kFloorY, kFloorY - 0.75f, 3);
   Fringe(c, 0x9488d0, kFloorY - 0.7f, kFloorY - 1, {0.5f, 0.3f}, 2, 2);
   RandomStream random(5);
-  for (float y = kFloorY - 3.6f; y > kFloorY - 22; y -= 4.2f) {
+  for (float y = kFloorY - 3.6f; y > kFloorY - 30; y -= 4.2f) {
     for (float x = -kDetailReach + 1.5f; x < kDetailReach; x += kBay) {
       const Wash glass = random.Value() < 0.55f ? Wash(0xffe49a, 0xffb060) : Wash(0x3d3a8c, 0x5a58b4);
       c.Bar(kInk, {x - 0.85f, y - 1.2f}, {x + 0.85f, y + 1.2f}, 1);
@@ -94,7 +94,7 @@ void Blocks(Cutouts& c, const Skyline& line, RandomStream& random) {
 
 void City(Cutouts& c) {
   RandomStream random(21);
-  Blocks(c, {36, -1.15f, -0.4f, 0.23f, {0x4f3f9e, 0x6a48a4}, kLamp, 0.4f}, random);
+  Blocks(c, {36, -1.1f, -0.22f, 0.23f, {0x4f3f9e, 0x6a48a4}, kLamp, 0.4f}, random);
   Blocks(c, {90, -0.8f, -0.12f, 0.15f, {0x7f5cb8, 0xb068b4}, 0xf2b4b8, 0.3f}, random);
   Blocks(c, {190, -0.55f, 0.04f, 0.1f, {0xc07fc2, 0xf79cae}, 0, 0}, random);
   Sky(c, {{1.1f, 0x262a7e}, {0.55f, 0x5a55c0}, {0.12f, 0xc884d0}, {-0.15f, 0xffb0a8}, {-0.4f, 0xffdca0}});
@@ -135,7 +135,8 @@ void Bay(MeshBuilder& m) {
   m.Cone(Finish(0x4fe8ff).Glowing(0.65f), {-kRail, kRail - kHalf, 0, kRail},
          {-kRail, kHalf - kRail, 0, kRail});
   for (const float y : {-0.75f, 0.75f}) {
-    m.Box(kSteel, {-0.68f, y, 0}, {0.06f, 0.3f, 0.25f}, 0).Roll(14).Repeat(3, {-0.23f, 0, 0});
+    m.Box(kIron.Outlined(0), {-0.9f, y, 0}, {0.4f, 0.1f, 0.05f}, 0);
+    m.Box(kSteel.Glowing(0.5f), {-0.68f, y, 0}, {0.055f, 0.3f, 0.08f}, 0).Roll(14).Repeat(3, {-0.23f, 0, 0});
   }
   m.Box(kPaint, {0.55f - kGirder, 0, 0}, {0.13f, kHalf, 0.35f}, 0).Repeat(2, {-1.1f, 0, 0});
   m.Box(0xf09a28, {-kGirder, 0.75f, 0}, {0.09f, 0.88f, 0.12f}, 0).Roll(34);
@@ -191,9 +192,8 @@ void AddCage(SceneObject& root) {
 }
 
 void Blink(SceneObject& light, float seconds) {
-  std::vector<BonePose> poses(12);
-  poses[7].scale = poses[8].scale = poses[10].scale = Vec3(0);
-  Loop(light, seconds, poses);
+  const BonePose dim{.scale = Vec3(0.55f)};
+  Loop(light, seconds, {{}, {}, {}, {}, dim, {}, dim, {}});
 }
 
 }  // namespace

@@ -76,12 +76,23 @@ void Fringe(Cutouts& c, std::uint32_t rgb, float top, float bottom, Vec2 tooth, 
   }
 }
 
+void Stratum(Cutouts& c, std::uint32_t rgb, float y, float thickness) {
+  constexpr float kStep = 1;
+  const auto at = [&](float x, float side) {
+    return Vec2(
+        x, y + 0.3f * std::sin(x * 0.55f + y) + side * thickness * (0.5f + 0.15f * std::sin(x * 0.8f - y)));
+  };
+  for (float x = -kDetailReach; x < kDetailReach; x += kStep) {
+    c.Fill(rgb, {at(x, -1), at(x, 1), at(x + kStep, 1), at(x + kStep, -1)}, 1);
+  }
+}
+
 void Cliff(Cutouts& c, Wash wash) {
   constexpr float kBlendEnd = kFloorY - 12;
   c.Face(kFloorFront);
   c.Band(kInk, kFloorY + 0.02f, kFloorY - 0.07f, 6);
   c.Band(wash, kFloorY, kBlendEnd);
-  c.Band(wash.bottom, kBlendEnd, kFloorY - 26);
+  c.Band(wash.bottom, kBlendEnd, kFloorY - 36);
 }
 
 }  // namespace arenas

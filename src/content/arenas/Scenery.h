@@ -67,12 +67,15 @@ std::vector<Contour> CloudShape();
 /// A band across a face that ends below in a row of round or, with one `corner`, pointed teeth.
 void Fringe(Cutouts& c, std::uint32_t rgb, float top, float bottom, Vec2 tooth, int corners, int level);
 
+/// A wavy seam across a face, at level 1.
+void Stratum(Cutouts& c, std::uint32_t rgb, float y, float thickness);
+
 /// The side of the ground that faces the camera: ink along its top, and `wash` down to where none can see.
 /// Leaves the builder on that face.
 void Cliff(Cutouts& c, Wash wash);
 
 /// Beyond this to each side no upright picture sees the ground, so it needs no detail.
-inline constexpr float kDetailReach = 24;
+inline constexpr float kDetailReach = 27;
 inline constexpr std::uint32_t kInk = kLine.rgb;
 
 }  // namespace content::arenas

@@ -18,7 +18,7 @@ constexpr Wash kLava{0xffd84a, 0xff6a1f};
 
 /// A stream that winds down from `from` to `to`.
 void Stream(Cutouts& c, Vec2 from, Vec2 to, Vec2 widths, int bends, int level) {
-  constexpr int kSteps = 12;
+  constexpr int kSteps = 16;
   std::vector<Contour> pieces;
   const auto bank = [&](int step, float side) {
     const float share = float(step) / kSteps;
@@ -45,15 +45,17 @@ void Ledge(Cutouts& c) {
     }
   }
   Cliff(c, {0x4c3560, 0x2c1c44});
-  Fringe(c, 0x6e5280, kFloorY, kFloorY - 0.6f, {0.75f, 0.55f}, 1, 4);
-  Fringe(c, 0x35244e, kFloorY - 0.5f, kFloorY - 0.85f, {0.75f, 0.6f}, 1, 3);
+  Fringe(c, 0x6e5280, kFloorY, kFloorY - 0.6f, {0.75f, 0.55f}, 1, 5);
+  Fringe(c, 0x35244e, kFloorY - 0.5f, kFloorY - 0.85f, {0.75f, 0.6f}, 1, 4);
   for (float x = 1 - kDetailReach; x < kDetailReach; x += random.Range(3.5f, 6.f)) {
     Stream(c, {x, kFloorY - 0.6f}, {x + random.Range(-1.f, 1.f), kFloorY - random.Range(5.f, 13.f)},
-           {0.2f, 0}, random.Range(3, 6), 2);
+           {0.24f, 0}, random.Range(2, 4), 3);
   }
+  Stratum(c, 0x55396a, kFloorY - 3.4f, 0.9f);
+  Stratum(c, 0x2a1a42, kFloorY - 7.5f, 1.2f);
   for (int i = 0; i < 90; ++i) {
     const Vec2 at{random.Range(-kDetailReach, kDetailReach), kFloorY - random.Range(2.2f, 19.f)};
-    c.Fill({0x5c4274, 0x3e2c58}, Oval(at, Vec2(0.6f, 0.42f) * random.Range(0.5f, 1.4f), 6), 1);
+    c.Fill({0x5c4274, 0x3e2c58}, Oval(at, Vec2(0.6f, 0.42f) * random.Range(0.5f, 1.4f), 6), 2);
   }
 }
 
@@ -69,7 +71,7 @@ void Crags(Cutouts& c, RandomStream& random, float foot, float tallest, Wash lit
 }
 
 void Mountain(Cutouts& c) {
-  constexpr float kFoot = -0.52f;
+  constexpr float kFoot = -0.56f;
   const auto flank = [&](float side, float down) {
     return Vec2(kCrater.x + side * (0.11f + 0.22f * down + 0.5f * down * down * down),
                 Lerp(kCrater.y, kFoot, down));
@@ -83,6 +85,7 @@ void Mountain(Cutouts& c) {
   }
   c.FillAll({0x6a4078, 0xa8506c}, lit);
   c.FillAll({0x54326a, 0x8c4268}, shaded);
+
   std::vector<Contour> cap{Oval(kCrater, {0.118f, 0.022f}, 16)};
   for (const Vec2& drip :
        {Vec2(-0.09f, 0.035f), Vec2(-0.035f, 0.06f), Vec2(0.02f, 0.03f), Vec2(0.08f, 0.05f)}) {
@@ -93,6 +96,14 @@ void Mountain(Cutouts& c) {
   Stream(c, kCrater + Vec2(0.08f, -0.03f), flank(0.62f, 0.62f), {0.012f, 0.002f}, 3, 1);
 }
 
+float Foothills(float x) {
+  return -0.42f + 0.025f * std::sin(x * 11) + 0.015f * std::sin(x * 29);
+}
+
+float FarRange(float x) {
+  return -0.2f + 0.06f * std::sin(x * 7) + 0.04f * std::sin(x * 19);
+}
+
 void Landscape(Cutouts& c) {
   RandomStream random(4);
   c.Layer(30);
@@ -100,24 +111,29 @@ void Landscape(Cutouts& c) {
   c.Band({0xffb03a, 0xff6a1f}, -0.9f, -1.1f, 2);
   c.Land(0xff6a1f, -0.95f);
   c.Layer(75);
-  Crags(c, random, -0.62f, -0.24f, {0x7c4474, 0xd05a58}, {0x663a6c, 0xb04c5a});
+  Crags(c, random, -0.62f, -0.24f, {0x6c3c70, 0xb04c5c}, {0x563266, 0x8c3e5c});
   c.Band({0xffd060, 0xff8030}, -0.61f, -0.85f, 2);
   for (int i = 0; i < 46; ++i) {
     const Vec2 at{random.Range(-1.4f, 1.4f), random.Range(-0.84f, -0.64f)};
     c.Fill(i % 2 == 0 ? 0xffe68a : 0xe8602c, Oval(at, Vec2(0.06f, 0.006f) * random.Range(0.5f, 1.3f), 8), 3);
   }
   c.Land(0xff8030, -0.65f);
+  c.Layer(kMountainZ - 12);
+  c.Ridge({0x9c486c, 0xe87050}, Foothills, 0.07f);
   c.Layer(kMountainZ);
   Mountain(c);
   c.Layer(230);
-  c.Ridge(
-      {0xb85070, 0xf58058},
-      [](float x) { return -0.2f + 0.06f * std::sin(x * 7) + 0.04f * std::sin(x * 19); }, 0.11f, 0.2f);
+  c.Ridge({0xb85070, 0xf58058}, FarRange, 0.11f, 0.2f);
   Sky(c, {{1.1f, 0x2a1850}, {0.55f, 0x5c2668}, {0.1f, 0xc04868}, {-0.28f, 0xffa050}});
 }
 
 void Cloud(Cutouts& c) {
   c.FillAll({0x54286a, 0x9c4070}, CloudShape());
+}
+
+void Smoke(Cutouts& c) {
+  c.FillAll({0x8a5c94, 0xe0707c}, {Circle({0, 0.1f}, 0.62f, 20), Circle({-0.62f, -0.1f}, 0.42f, 16),
+                                   Circle({0.6f, -0.05f}, 0.46f, 16), Circle({0.05f, -0.3f}, 0.42f, 16)});
 }
 
 void Boulder(MeshBuilder& m) {
@@ -216,9 +232,9 @@ void AddEruption(SceneObject& root) {
         .sizeOverLife = {0, 1, 1, 0.6f, 0}});
   for (int i = 0; i < 4; ++i) {
     const float up = float(i);
-    const Vec3 at{kCrater + Vec2(0.012f * up * up, 0.03f + 0.075f * up + 0.014f * up * up),
+    const Vec3 at{kCrater + Vec2(0.012f * up * up, 0.04f + 0.085f * up + 0.014f * up * up),
                   kMountainZ + 8 + up};
-    Drift(PutFar<Cloud>(root, at, 0.09f + 0.045f * up), 7 + 2 * up, {0.6f + 0.4f * up, 0.3f, 0});
+    Drift(PutFar<Smoke>(root, at, 0.085f + 0.035f * up), 7 + 2 * up, {0.6f + 0.4f * up, 0.3f, 0});
   }
 }
 

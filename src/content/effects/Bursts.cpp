@@ -45,7 +45,7 @@ ParticleStyle RisingGhost() {
 }
 
 ParticleStyle Fireball() {
-  ParticleStyle fire = Billows(10, 2, 1.8f, {kWhite});
+  ParticleStyle fire = Billows(10, 2.2f, 1.4f, {kWhite});
   fire.lifetime = {0.4f, 0.7f};
   fire.colorOverLife = {kCream, kGold, kOrange, kDanger, kSoot};
   return fire;
@@ -63,15 +63,15 @@ ParticleStyle Hearts() {
 }  // namespace
 
 Template LimbHit() {
-  return Burst("LimbHit", {Shockwave(kWhite, 2.8f), Streaks(9, 1.8f, {kWhite, kCream}),
-                           Debris(stickers::Star(), 5, 0.48f, 1.8f, {kGold, kGold, kWhite}),
-                           Flash(sprites::HitBurst(), 1.45f, 0.36f)});
+  return Burst("LimbHit", {Shockwave(kWhite, 3.3f), Streaks(9, 2.1f, {kWhite, kCream}),
+                           Debris(stickers::Star(), 5, 0.56f, 2.2f, {kGold, kGold, kWhite}),
+                           Flash(sprites::HitBurst(), 1.75f, 0.44f)});
 }
 
 Template WeaponHit() {
   return Burst("WeaponHit", {Shockwave(kCream, 4.2f), Streaks(13, 2.6f, {kWhite, kGold}),
                              Debris(stickers::Star(), 8, 0.6f, 2.6f, {kGold, kOrange, kWhite}),
-                             Flash(stickers::Blast(), 2.2f, 0.42f)});
+                             Flash(stickers::Blast(), 2.5f, 0.48f)});
 }
 
 Template Impact() {
@@ -81,7 +81,8 @@ Template Impact() {
 
 Template Equip() {
   return Burst("Equip",
-               {Shockwave(kIce, 3), Streaks(10, 1.6f, {kWhite, kIce}),
+               {Shockwave(kGold, 3), Streaks(10, 1.6f, {kWhite, kGold}),
+                Debris(stickers::Star(), 6, 0.4f, 1.5f, {kIce, kWhite}),
                 Twinkles(22, 1.1f, 0.45f, {kWhite, kCream, kIce}), Flash(sprites::Spark(), 2.2f, 0.3f)});
 }
 
@@ -106,7 +107,7 @@ Template Splinters() {
 }
 
 Template Explosion() {
-  ParticleStyle smoke = Billows(9, 1.7f, 2.6f, {kSoot, kSlate});
+  ParticleStyle smoke = Billows(11, 1.9f, 2.2f, {kSoot, kSlate});
   smoke.lifetime = {0.8f, 1.2f};
   return Burst("Explosion", {Shockwave(kCream, 7), smoke, Streaks(14, 3.8f, {kGold, kCream}), Fireball(),
                              Debris(stickers::Chip(), 8, 0.24f, 4, {kSoot, kOrange}),

@@ -37,7 +37,10 @@ SpritePtr Streak() {
 
 SpritePtr Cloud() {
   return Icon([](Easel& easel) {
-    Blank(easel, Shape::Circle({0, 0}, 40) | Shape::Circle({0, 32}, 26).Repeated(6), 3.5f, {-5, 14});
+    Blank(easel,
+          Shape::Circle({0, 0}, 36) | Shape::Circle({-34, 6}, 24) | Shape::Circle({-2, 30}, 28) |
+              Shape::Circle({36, 8}, 22) | Shape::Circle({22, -28}, 25) | Shape::Circle({-21, -31}, 21),
+          3.5f, {-5, 14});
   });
 }
 

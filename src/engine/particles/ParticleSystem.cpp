@@ -17,9 +17,12 @@ struct ParticleRandom : RandomStream {
 
   float Pick(const Between& range) { return Range(range.min, range.max); }
 
-  Vec3 Direction(const ParticleStyle& style) {
+  /// For one of `count` that are born together. In the plane each has a sector of its own, so that a small
+  /// burst is never lopsided.
+  Vec3 Direction(const ParticleStyle& style, int index, int count) {
     if (style.flat) {
-      return AngleAxis(Range(-style.spread, style.spread), kForward) * Normalized(style.direction);
+      const float share = (static_cast<float>(index) + Value()) / static_cast<float>(count);
+      return AngleAxis(Lerp(-style.spread, style.spread, share), kForward) * Normalized(style.direction);
     }
     // An even cosine covers the cap of the sphere evenly.
     const float cosine = Range(std::cos(glm::radians(style.spread)), 1.f);
@@ -116,7 +119,7 @@ void ParticleSystem::Spawn(int count) {
   ParticleRandom& random = Use<ParticleRandom>();
   for (int i = 0; i < count && std::ssize(particles) < style.maxParticles; ++i) {
     const Quat facing = FollowsObject() ? Quat() : transform().Rotation();
-    const Vec3 direction = random.Direction(style);
+    const Vec3 direction = random.Direction(style, i, count);
     const Vec3 scatter{random.Range(-1.f, 1.f), random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
     particles.push_back({
         .origin = transform().Position(),
