@@ -8,9 +8,9 @@ namespace {
 using namespace engine;
 using namespace content::effects;
 
-using EffectsTest = EngineTest;
+using FightEffectsTest = EngineTest;
 
-TEST_F(EffectsTest, PlayToTheirEndThenGoBackToThePoolAndPlayAgain) {
+TEST_F(FightEffectsTest, PlayToTheirEndThenGoBackToThePoolAndPlayAgain) {
   for (const Template& recipe : {LimbHit(), WeaponHit(), Impact(), Equip(), KnockOut(), SmokePuff(),
                                  Splinters(), Explosion(), Rescue()}) {
     for (int use = 0; use < 2; ++use) {
