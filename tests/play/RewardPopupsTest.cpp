@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Files.h"
+#include "playtest/DuelPlayer.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 using playtest::View;
 using testing::Contains;
 using testing::IsSupersetOf;
-using testing::Not;
 
 class RewardPopupsTest : public PlayTest {
 protected:
@@ -67,6 +67,32 @@ TEST_F(RewardPopupsTest, EachClaimPaysOnceHoweverFastItIsTapped) {
     EXPECT_EQ(ItemsOwned() - before, test.items);
     EXPECT_THAT(Calls("analytics"), Contains(test.event).Times(1));
     EXPECT_EQ(Look().popups.back(), "PopupTesting");
+  }
+}
+
+TEST_F(RewardPopupsTest, TheFifthWinAddsALuckyGiftThatPaysOnceOrIsRefused) {
+  options.engine.isTesting = false;
+  for (const auto& [answer, items] :
+       {std::pair{"PopupLuckyGift.ButtonClaimVideo", 2}, {"PopupLuckyGift.ButtonNoThank", 0}}) {
+    SCOPED_TRACE(answer);
+    LaunchToMenu({.level = 5, .edit = [](DataManager& data) { data.GameMaterials().levelAtk = 200; }});
+    Tap("PopupClaimItem.ButtonClose");
+    Tap("PopupMainMenu.ButtonPlay");
+    Tap("ItemHeroSelectGame.ButtonClick");
+    Tap("PopupSelectGame.ButtonPlay");
+    WaitForScene("GamePlay");
+    playtest::DuelPlayer(*game).Fight();
+    WaitUntil([](const View& view) { return !view.ButtonsOf("PopupWin.ButtonClaim").empty(); });
+    Picture("win-after-duel");
+    Hammer("PopupWin.ButtonClaim");
+    Picture("lucky-after-duel");
+
+    const int before = ItemsOwned();
+    Hammer(answer);
+    WaitForScene("MainMenu");
+    EXPECT_EQ(ItemsOwned() - before, items);
+    EXPECT_THAT(Calls("analytics"), Contains("open_popup_lucky").Times(1));
+    EXPECT_THAT(Calls("analytics"), Contains("video_reward_lucky_gift").Times(items > 0 ? 1 : 0));
   }
 }
 
