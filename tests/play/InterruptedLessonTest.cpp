@@ -1,5 +1,3 @@
-#include <numeric>
-
 #include "play/LessonTest.h"
 
 namespace {
@@ -29,9 +27,7 @@ protected:
   /// Items and heroes, counting the two that each merge takes away.
   int Worth() const {
     const Holdings has = Has();
-    return std::accumulate(has.items.begin(), has.items.end(),
-                           int(has.heroStars.size()) + 2 * Saved().GameInfoPrefs->numberMerge,
-                           [](int sum, const auto& stack) { return sum + stack.second; });
+    return has.ItemCount() + int(has.heroStars.size()) + 2 * Saved().GameInfoPrefs->numberMerge;
   }
 
   /// Follows the hand, or where there is none takes the plain way to a fight.

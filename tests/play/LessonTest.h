@@ -16,6 +16,14 @@ struct Holdings {
   int gold = 0;
   int level = 1;
 
+  int ItemCount() const {
+    int count = 0;
+    for (const auto& [row, number] : items) {
+      count += number;
+    }
+    return count;
+  }
+
   bool operator==(const Holdings&) const = default;
   friend void PrintTo(const Holdings& has, std::ostream* out) {
     *out << fmt::format("items {}, heroes {}, gold {}, level {}", has.items, has.heroStars, has.gold,
