@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "data/DataManager.h"
 #include "playtest/DuelPlayer.h"
 #include "support/PlayTest.h"
 #include "support/Saves.h"
@@ -12,8 +13,14 @@ namespace {
 
 class DuelPlayTest : public PlayTest {
 protected:
-  void EnterDuel(const Progress& progress) {
-    LaunchToMenu(progress);
+  void EnterDuel(int level) {
+    // Items that the level has earned would be offered in the menu, and stand in the way.
+    const auto claimItems = [](DataManager& data) {
+      for (const MaterialPtr& entry : data.GameMaterials().lstMaterialPrefs) {
+        entry->Unlock();
+      }
+    };
+    LaunchToMenu({.level = level, .edit = claimItems});
     Tap("PopupMainMenu.ButtonPlay");
     Tap("ItemHeroSelectGame.ButtonClick");
     Tap("PopupSelectGame.ButtonPlay");
@@ -34,7 +41,7 @@ TEST_F(DuelPlayTest, ChargingEndsInACleanKnockOutOnEveryScreen) {
     options.engine.seed = fight.level;
     options.engine.screenWidth = fight.width;
     options.engine.screenHeight = fight.height;
-    EnterDuel({.level = fight.level});
+    EnterDuel(fight.level);
     DuelPlayer player(*game);
     player.Begin(fight.weaponPlace);
     const FightFigures figures = player.Fight();
@@ -50,7 +57,7 @@ TEST_F(DuelPlayTest, ChargingEndsInACleanKnockOutOnEveryScreen) {
 }
 
 TEST_F(DuelPlayTest, TheBotCrossesTheArenaToAnIdlePlayer) {
-  EnterDuel({.level = 2});
+  EnterDuel(2);
   DuelPlayer player(*game);
   player.Begin();
   for (int frame = 0; frame < 60; ++frame) {
@@ -67,7 +74,7 @@ TEST_F(DuelPlayTest, TheBotCrossesTheArenaToAnIdlePlayer) {
 }
 
 TEST_F(DuelPlayTest, AWinLeadsThroughTheBannerBackToTheMenu) {
-  EnterDuel({.level = 2});
+  EnterDuel(2);
   DuelPlayer(*game).Fight();
   const double knockOut = Look().time;
   WaitForPopup("PopupRagdollKO");
@@ -82,7 +89,7 @@ TEST_F(DuelPlayTest, AWinLeadsThroughTheBannerBackToTheMenu) {
 }
 
 TEST_F(DuelPlayTest, AboveLevelSum1000ThePlayerCanLoseAndStillGetsTheLuckyGift) {
-  EnterDuel({.level = 1005});
+  EnterDuel(1005);
   const FightFigures figures = DuelPlayer(*game).Fight(DuelPlayer::Style::Idle);
   ASSERT_TRUE(figures.knockOutAt);
   EXPECT_FALSE(figures.playerWon);

@@ -1,5 +1,7 @@
 #include "playtest/DuelPlayer.h"
 
+#include <deque>
+
 #include "engine/core/Engine.h"
 #include "engine/core/HandlerChain.h"
 #include "engine/core/Random.h"
@@ -11,6 +13,9 @@ namespace playtest {
 using namespace engine;
 
 namespace {
+
+/// A thumb follows the eye a fifth of a second late.
+constexpr size_t kReactionFrames = 12;
 
 /// Where a left thumb rests, clear of every button.
 Vec2 ThumbRest() {
@@ -59,9 +64,14 @@ void DuelPlayer::Begin(size_t weaponPlace) {
 
 const FightFigures& DuelPlayer::Fight(Style style, double seconds) {
   Begin();
+  std::deque<Vec2> seen;
   for (const double end = Time::RealNow() + seconds; !watch.Figures().knockOutAt && Time::RealNow() < end;) {
     if (style == Style::Charge) {
-      Steer(TowardsBot());
+      seen.push_back(TowardsBot());
+      if (seen.size() > kReactionFrames) {
+        seen.pop_front();
+      }
+      Steer(seen.front());
     } else {
       driver.Step();
       FinishFrame();

@@ -91,10 +91,10 @@ void AddEffects(Builder root, HeroRagdollBase& fighter) {
 /// A fighter warms up, and cheers, for as long as it glows.
 void AddDance(HeroRagdollBase& fighter, const Ragdoll& ragdoll) {
   auto& dance = fighter.objPower->Add<JointDance>();
-  dance.beatsPerSecond = fighter.IsPlayer() ? 1.2f : 1.05f;
-  dance.moves = {{ragdoll[Bone::Head], 0, 9, 0.5f},         {ragdoll[Bone::UpperArmLeft], -22, 16},
-                 {ragdoll[Bone::UpperArmRight], 22, -16},   {ragdoll[Bone::ForearmLeft], 45, 16},
-                 {ragdoll[Bone::ForearmRight], -45, -16},   {ragdoll[Bone::ThighLeft], 4, 12, 0.5f},
+  dance.beatsPerSecond = fighter.IsPlayer() ? 1.1f : 0.95f;
+  dance.moves = {{ragdoll[Bone::Head], 0, 9, 0.5f},         {ragdoll[Bone::UpperArmLeft], -28, 7},
+                 {ragdoll[Bone::UpperArmRight], 28, -7},    {ragdoll[Bone::ForearmLeft], 32, 7},
+                 {ragdoll[Bone::ForearmRight], -32, -7},    {ragdoll[Bone::ThighLeft], 4, 12, 0.5f},
                  {ragdoll[Bone::ThighRight], -4, 12, 0.5f}, {ragdoll[Bone::ShinLeft], -16, -16, 0.5f},
                  {ragdoll[Bone::ShinRight], 16, -16, 0.5f}};
 }

@@ -68,6 +68,9 @@ CameraManager_Ragdoll& AddCameras(Builder scene, HeroRagdollBase& player, HeroRa
   fightView.followOffset = {0, -0.7f, 0};
   fightView.lag = 0.16f;
   fightView.framing = {.group = group, .margin = 0.6f, .minDistance = 22, .maxDistance = 90};
+  // Beyond the walls there is only room for what the controls cover.
+  fightView.framing.bounds =
+      Rect::FromCorners(Vec2(-kArenaHalfSize) - Vec2(1.4f, 5), Vec2(kArenaHalfSize) + Vec2(1.4f, 3.5f));
 
   auto& manager = rig.Add<CameraManager_Ragdoll>();
   manager.followCamera = follower;

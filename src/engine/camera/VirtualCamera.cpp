@@ -80,7 +80,13 @@ Vec3 VirtualCamera::FrameGroup(Vec2 halfView) const {
   const float farthestZ = middle.z - framing.maxDistance;
 
   const Vec3 wish = middle - kForward * framing.minDistance;
-  const Vec3 goal = Vantage(group, toView, halfView, framing.margin).Admit(wish, farthestZ);
+  const Vantage roomy(group, toView, halfView, framing.margin);
+  Vec3 goal = roomy.Admit(wish, farthestZ);
+  if (const std::optional<Rect>& bounds = framing.bounds) {
+    const Vec2 play = glm::max(bounds->Size() / 2.f - halfView * (middle.z - goal.z), Vec2(0));
+    const Vec2 within = glm::clamp(Vec2(goal), bounds->Centre() - play, bounds->Centre() + play);
+    goal = roomy.Admit({within, goal.z}, farthestZ);
+  }
   const Vec3 lagging = toView * Approach(toWorld * goal);
   return toWorld * Vantage(group, toView, halfView, 0).Admit(lagging, farthestZ);
 }

@@ -25,6 +25,9 @@ struct GroupFraming {
   float margin = 1;  ///< Room around the members that it aims for. Its lag may use this up, but no more.
   float minDistance = 10;
   float maxDistance = 100;
+  /// What the picture keeps within, at the group's depth and in the camera's own axes, as far as that leaves
+  /// every member in view. A picture that is larger is centred on it.
+  std::optional<Rect> bounds;
 };
 
 /// A point of view that the `CameraDirector` may take. Of those that are switched on, the one of highest

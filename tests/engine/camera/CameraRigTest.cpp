@@ -44,6 +44,21 @@ TEST_F(CameraRigTest, GlidesToTheNewestOfTheHighestPriorityInRealTime) {
   EXPECT_EQ(Eye(), Vec3(0, 0, -20));
 }
 
+TEST_F(CameraRigTest, KeepsWithinItsBoundsUnlessThatWouldHideAMember) {
+  auto& hero = At({9, 0, 0}).transform();
+  auto& group = Make<TargetGroup>();
+  group.members = {{hero}};
+  Make<VirtualCamera>().framing = {.group = group, .margin = 0.5f, .bounds = Rect{-10, -1, 20, 6}};
+  RunFrames();
+  EXPECT_TRUE(Sees({9.9f, 0, 0}));
+  EXPECT_FALSE(Sees({10.1f, 0, 0}));
+  EXPECT_FLOAT_EQ(Eye().y, 2);
+
+  hero.SetPosition({14, 0, 0});
+  RunFrames();
+  EXPECT_TRUE(Sees(hero.Position()));
+}
+
 TEST_F(CameraRigTest, KeepsAWholeGroupInViewDespiteItsLagAndClosesInAsTheyMeet) {
   auto& hero = At({-1, 0, 0}).transform();
   auto& rival = At({1, 0, 0}).transform();
