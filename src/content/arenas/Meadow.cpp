@@ -48,13 +48,15 @@ void Ground(Cutouts& c) {
     Bone(c, {x, kFloorY - 4.8f + std::sin(x)}, x);
   }
   RandomStream random(3);
-  for (float y = kFloorY - 2.2f; y > kFloorY - 24; y -= 1.9f) {
-    for (float x = -kDetailReach + random.Range(0.f, 3.f); x < kDetailReach; x += random.Range(2.2f, 5.5f)) {
+  for (float y = kFloorY - 2.2f; y > kFloorY - 24; y -= 1.6f + (kFloorY - y) / 6) {
+    for (float x = -kDetailReach + random.Range(0.f, 3.f); x < kDetailReach; x += random.Range(2.6f, 6.f)) {
       const Vec2 at{x, y + random.Range(-0.6f, 0.6f)};
       const Vec2 size = Vec2(0.46f, 0.3f) * random.Range(0.55f, 1.4f);
       const bool isDeep = y < kFloorY - 7;
       c.Fill(isDeep ? Wash(0xb07a52, 0x96624a) : Wash(0xf0c088, 0xd9a06a), Oval(at, size, 10), 3);
-      c.Fill(isDeep ? 0x6c3f38 : 0x9a5e3c, Oval(at - Vec2(0, 0.1f), size * 1.06f, 10), 2);
+      if (!isDeep) {
+        c.Fill(0x9a5e3c, Oval(at - Vec2(0, 0.1f), size * 1.06f, 10), 2);
+      }
     }
   }
 }

@@ -132,8 +132,8 @@ void Cloud(Cutouts& c) {
 }
 
 void Smoke(Cutouts& c) {
-  c.FillAll({0x8a5c94, 0xe0707c}, {Circle({0, 0.1f}, 0.62f, 20), Circle({-0.62f, -0.1f}, 0.42f, 16),
-                                   Circle({0.6f, -0.05f}, 0.46f, 16), Circle({0.05f, -0.3f}, 0.42f, 16)});
+  c.FillAll({0x8a5c94, 0xe0707c}, {Circle({0, 0.1f}, 0.62f, 32), Circle({-0.62f, -0.1f}, 0.42f, 24),
+                                   Circle({0.6f, -0.05f}, 0.46f, 24), Circle({0.05f, -0.3f}, 0.42f, 24)});
 }
 
 void Boulder(MeshBuilder& m) {

@@ -33,7 +33,7 @@ Template Burst(const std::string& name, std::vector<ParticleStyle> layers) {
 ParticleStyle RisingGhost() {
   return {.bursts = {{1, 0.2f}},
           .spread = 0,
-          .lifetime = 2.4f,
+          .lifetime = 1.8f,
           .speed = 0.25f,
           .size = 1.7f,
           .rotation = -8,
@@ -63,9 +63,10 @@ ParticleStyle Hearts() {
 }  // namespace
 
 Template LimbHit() {
-  return Burst("LimbHit", {Shockwave(kWhite, 3.3f), Streaks(9, 2.1f, {kWhite, kCream}),
-                           Debris(stickers::Star(), 5, 0.56f, 2.2f, {kGold, kGold, kWhite}),
-                           Flash(sprites::HitBurst(), 1.75f, 0.44f)});
+  // Small, as several limbs often land at once and must not hide the fighters.
+  return Burst("LimbHit", {Shockwave(kWhite.WithAlpha(0.6f), 2.8f), Streaks(7, 2, {kWhite, kCream}),
+                           Debris(stickers::Star(), 4, 0.5f, 2.4f, {kGold, kGold, kWhite}),
+                           Flash(sprites::HitBurst(), 1.35f, 0.4f)});
 }
 
 Template WeaponHit() {

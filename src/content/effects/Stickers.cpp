@@ -99,7 +99,7 @@ SpritePtr Bubble() {
   return Once({256, 256}, [](Easel& easel) {
     const Shades blue = ShadesOf(Tone::Video);
     const Shape ball = Shape::Circle({0, 0}, 122);
-    easel.Fill(ball, Paint::Radial({0, 0}, 78, blue.light.WithAlpha(0.1f), 122, blue.base.WithAlpha(0.7f)));
+    easel.Fill(ball, Paint::Radial({0, 0}, 88, blue.light.WithAlpha(0.03f), 122, blue.base.WithAlpha(0.7f)));
     easel.Fill(ball.Edge(9), blue.dark);
     easel.Fill(ball.Grown(-1).Edge(4), Color::Hex(0xc9f4ff));
     easel.Fill(Shape::Arc({0, 0}, 104, 116, 152, 10) | Shape::Arc({0, 0}, 104, 162, 164, 10), White(0.9f));
