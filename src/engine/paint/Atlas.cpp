@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
-
 namespace engine {
 
 int DensityLevel(float pixelsPerUnit) {
@@ -59,6 +57,10 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   }
   const int shelfHeight = (height + 7) / 8 * 8;
   int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+  constexpr int kLargePageSize = 2048;
+  if (page && top + shelfHeight > pageSize && pageSize < kLargePageSize) {
+    Grow();
+  }
   if (!page || top + shelfHeight > pageSize) {
     TurnPage();
     top = 0;
@@ -66,15 +68,19 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   return shelves.emplace_back(top, shelfHeight, 0);
 }
 
-void Atlas::TurnPage() {
-  // A page that fills this soon may be too small for what is on the screen at one time.
-  constexpr int kShortLifeFrames = 120;
-  constexpr int kLargePageSize = 2048;
-  if (page && Time::Frame() - pageFrame < kShortLifeFrames) {
-    pageSize = kLargePageSize;
-  }
+void Atlas::Grow() {
+  const std::shared_ptr<const Texture> small = std::move(page);
+  pageSize *= 2;
   page = std::make_shared<Texture>(pageSize, pageSize);
-  pageFrame = Time::Frame();
+  page->Write(0, 0, small->Width(), small->Height(), small->Pixels());
+  for (auto& [key, entry] : entries) {
+    entry.uvMin /= 2;
+    entry.uvMax /= 2;
+  }
+}
+
+void Atlas::TurnPage() {
+  page = std::make_shared<Texture>(pageSize, pageSize);
   shelves.clear();
   entries.clear();
   sources.clear();

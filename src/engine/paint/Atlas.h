@@ -18,8 +18,9 @@ float LevelDensity(int level);
 
 /// The one texture that sprites and glyphs share, so that a whole interface is drawn in one batch.
 ///
-/// When the page is full it is dropped for a fresh one, and what is still in use gets painted again. A
-/// dropped page is never written to, so whoever holds it can go on drawing from it.
+/// The first page is small, and is copied into a large one when it is full. A full large page is dropped for
+/// a fresh one, and what is still in use gets painted again. A dropped page is never written to, so whoever
+/// holds it can go on drawing from it.
 class Atlas {
 public:
   /// The longest side that a picture may have.
@@ -62,10 +63,10 @@ private:
   };
 
   Shelf& ShelfFor(int width, int height);
+  void Grow();
   void TurnPage();
 
   int pageSize = 1024;  ///< Small to begin with, as a large page would hold up the first frame.
-  std::int64_t pageFrame = 0;
   std::shared_ptr<Texture> page;
   std::vector<Shelf> shelves;
   std::map<Key, Entry> entries;

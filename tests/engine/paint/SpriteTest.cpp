@@ -50,6 +50,19 @@ TEST_F(SpriteTest, IsPaintedUprightOnDemandAndOnlyOnceForEachStepOfScale) {
   EXPECT_EQ(paintings, 2);
 }
 
+TEST_F(SpriteTest, OutgrowingTheFirstPageRepaintsNothing) {
+  int paintings = 0;
+  const SpritePtr red = Sprite::Create({20, 20}, [&](Easel& easel) {
+    ++paintings;
+    easel.Fill(easel.Everything(), Color{1, 0, 0, 1});
+  });
+  const TextureRegion first = red->Region();
+  Sprite::Create({1000, 1000}, [](Easel&) {})->Region();
+  EXPECT_NE(red->Region().texture, first.texture);
+  EXPECT_EQ(Sample(red->Region(), {0.9f, 0.1f}).r, 255);
+  EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(SpriteTest, ARegionOutlivesItsPage) {
   const TextureRegion white = Sprite::White()->Region();
   for (int i = 0; i < 6; ++i) {
