@@ -30,6 +30,16 @@ Template Burst(const std::string& name, std::vector<ParticleStyle> layers) {
           }};
 }
 
+/// Several blows often land at once and start the slow motion. So that the fighters can be seen in it, a blow
+/// is small and all over in half a real second.
+std::vector<ParticleStyle> Blow(SpritePtr flash, float size, int starCount) {
+  ParticleStyle stars = Debris(stickers::Star(), starCount, 0.42f, 2.2f * size, {kGold, kGold, kWhite});
+  stars.unscaledTime = true;
+  stars.lifetime = {0.35f, 0.5f};
+  return {Shockwave(kWhite.WithAlpha(0.5f), 2.2f * size), Streaks(7, 1.6f * size, {kWhite, kCream}), stars,
+          Flash(std::move(flash), size, 0.3f)};
+}
+
 ParticleStyle RisingGhost() {
   return {.bursts = {{1, 0.2f}},
           .spread = 0,
@@ -63,16 +73,11 @@ ParticleStyle Hearts() {
 }  // namespace
 
 Template LimbHit() {
-  // Small, as several limbs often land at once and must not hide the fighters.
-  return Burst("LimbHit", {Shockwave(kWhite.WithAlpha(0.6f), 2.8f), Streaks(7, 2, {kWhite, kCream}),
-                           Debris(stickers::Star(), 4, 0.5f, 2.4f, {kGold, kGold, kWhite}),
-                           Flash(sprites::HitBurst(), 1.35f, 0.4f)});
+  return Burst("LimbHit", Blow(sprites::HitBurst(), 1, 3));
 }
 
 Template WeaponHit() {
-  return Burst("WeaponHit", {Shockwave(kCream, 4.2f), Streaks(13, 2.6f, {kWhite, kGold}),
-                             Debris(stickers::Star(), 8, 0.6f, 2.6f, {kGold, kOrange, kWhite}),
-                             Flash(stickers::Blast(), 2.5f, 0.48f)});
+  return Burst("WeaponHit", Blow(stickers::Blast(), 1.4f, 5));
 }
 
 Template Impact() {
