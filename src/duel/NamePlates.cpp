@@ -4,19 +4,25 @@
 #include "engine/render/Camera.h"
 
 void NamePlates::OnLateFrame() {
-  const Vec3 first = plates[0]->Parent()->Position();
-  const Vec3 apart = plates[1]->Parent()->Position() - first;
-  const float distance = first.z - Camera::Main()->transform().Position().z;
-  const float scale = std::clamp(distance / naturalDistance, 0.7f, 2.f);
+  const Camera& camera = *Camera::Main();
+  const Vec3 first = plates[0]->Parent()->Position() - camera.transform().Position();
+  const Vec3 second = plates[1]->Parent()->Position() - camera.transform().Position();
+  const float scale = std::clamp(first.z / naturalDistance, 0.7f, 2.f);
+  const Vec2 room = size * scale;
+  const bool areBothShown = plates[0]->object().IsActive() && plates[1]->object().IsActive();
 
-  const Vec2 overlap = size * scale - glm::abs(Vec2(apart));
-  const bool collide =
-      overlap.x > 0 && overlap.y > 0 && plates[0]->object().IsActive() && plates[1]->object().IsActive();
-  shift = Lerp(shift, collide ? std::copysign(overlap.x / 2, apart.x) : 0, CatchUp(0.06f));
+  const Vec2 overlap = room - glm::abs(Vec2(second - first));
+  const bool collide = areBothShown && overlap.x > 0 && overlap.y > 0;
+  spread = Lerp(spread, collide ? std::copysign(overlap.x / 2, second.x - first.x) : 0, CatchUp(0.06f));
 
-  plates[0]->SetLocalPosition({-shift, 0, 0});
-  plates[1]->SetLocalPosition({shift, 0, 0});
-  for (const Ref<Transform>& plate : plates) {
-    plate->SetLocalScale(scale);
+  // A close-up may leave the winner out of the picture, and its plate with it.
+  const float edge = camera.HalfHeightAt(first.z) * camera.Aspect() - room.x / 2;
+  const auto inward = [&](float x) { return areBothShown ? std::min(std::max(x, -edge), edge) - x : 0; };
+  const Vec2 nudge(inward(first.x - spread), inward(second.x + spread));
+  const Vec2 shift = Vec2(-spread, spread) + (collide ? Vec2(nudge.x + nudge.y) : nudge);
+
+  for (int i = 0; i < 2; ++i) {
+    plates[i]->SetLocalPosition({shift[i], 0, 0});
+    plates[i]->SetLocalScale(scale);
   }
 }

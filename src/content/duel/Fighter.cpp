@@ -36,7 +36,7 @@ void AddActorParts(Builder root) {
 
 void TuneSteering(HeroRagdollBase& fighter) {
   if (fighter.IsPlayer()) {
-    fighter.forceSpeed = 2;  // Back at full speed three seconds after a hit.
+    fighter.forceSpeed = 3;  // Back at full speed two seconds after a hit.
   } else {
     fighter.forceSpeed = 6;
     fighter.maxForce = 360;
@@ -45,13 +45,13 @@ void TuneSteering(HeroRagdollBase& fighter) {
 }
 
 void AddNamePlate(Builder root, HeroRagdollBase& fighter) {
-  constexpr float kUnit = 1 / 130.f;
+  constexpr float kUnit = 1 / 134.f;
   constexpr Vec2 kBarSize{270, 48};
 
   const Builder stats = root.Child("Stats");
   fighter.objStats = stats;
-  // In front of the limbs and weapons that swing past it.
-  const Builder holder = stats.Child("Overhead").Position({0, 2.05f, -0.9f}).Child(kNamePlate);
+  // In front of the limbs, the weapons and the walls.
+  const Builder holder = stats.Child("Overhead").Position({0, 1.95f, -1.4f}).Child(kNamePlate);
   const Builder plate = holder.WorldCanvas("Canvas", {290, 124}, kUnit).Position({0, 62 * kUnit, 0});
   fighter.txtName = plate.Text("Name", theme::kBody.Sized(58)).Size(290, 76).Top();
 

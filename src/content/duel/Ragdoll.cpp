@@ -8,6 +8,15 @@
 #include "engine/physics/ConfigurableJoint.h"
 
 namespace content {
+namespace {
+
+/// Steering sets the hips' velocity outright, so their mass is its strength. Heavy hips crush the other
+/// fighter into a corner and keep it there; light ones let the two bounce off each other's springy limbs.
+constexpr float kHipsMass = 0.45f;
+/// Above 1, since the limbs swallow most of a bump. Much more tears the joints open.
+constexpr float kBounce = 1.25f;
+
+}  // namespace
 
 /// A bone that is a body, and the sprung hinge that ties it to its parent.
 struct Ragdoll::Segment {
@@ -21,16 +30,16 @@ struct Ragdoll::Segment {
 Ragdoll::Ragdoll(HeroRagdollBase& fighter, int group) : fighter(fighter) {
   constexpr Segment kSegments[] = {
       {Bone::Chest, TagKeys::Body, 2},
-      {Bone::Head, TagKeys::Head, 1, 35, 70},
-      {Bone::Hips, TagKeys::Body, 2, 30, 200},
-      {Bone::UpperArmLeft, TagKeys::Arm, 0.5f, 85, 45},
-      {Bone::ForearmLeft, TagKeys::Arm, 0.5f, 75, 24},
-      {Bone::UpperArmRight, TagKeys::Arm, 0.5f, 85, 45},
-      {Bone::ForearmRight, TagKeys::Arm, 0.5f, 75, 24},
-      {Bone::ThighLeft, TagKeys::Leg, 0.5f, 55, 65},
-      {Bone::ShinLeft, TagKeys::Leg, 0.5f, 60, 32},
-      {Bone::ThighRight, TagKeys::Leg, 0.5f, 55, 65},
-      {Bone::ShinRight, TagKeys::Leg, 0.5f, 60, 32},
+      {Bone::Head, TagKeys::Head, 1, 35, 110},
+      {Bone::Hips, TagKeys::Body, kHipsMass, 30, 320},
+      {Bone::UpperArmLeft, TagKeys::Arm, 0.5f, 85, 72},
+      {Bone::ForearmLeft, TagKeys::Arm, 0.5f, 75, 38},
+      {Bone::UpperArmRight, TagKeys::Arm, 0.5f, 85, 72},
+      {Bone::ForearmRight, TagKeys::Arm, 0.5f, 75, 38},
+      {Bone::ThighLeft, TagKeys::Leg, 0.5f, 55, 104},
+      {Bone::ShinLeft, TagKeys::Leg, 0.5f, 60, 51},
+      {Bone::ThighRight, TagKeys::Leg, 0.5f, 55, 104},
+      {Bone::ShinRight, TagKeys::Leg, 0.5f, 60, 51},
   };
 
   // The chest's body stands above the skeleton, so that switching it off also hides the hero's parts.
@@ -45,7 +54,7 @@ Ragdoll::Ragdoll(HeroRagdollBase& fighter, int group) : fighter(fighter) {
     AddSegment(segment, group);
     AddHitBox(segment.bone, segment.tag);
   }
-  figure.Get<RigidBody>().upright = {.stiffness = 200, .damping = 12};
+  figure.Get<RigidBody>().upright = {.stiffness = 70, .damping = 5};
   AddStriker<ArmWeapon>(Bone::HandLeft);
   AddStriker<ArmWeapon>(Bone::HandRight);
   AddStriker<LegWeapon>(Bone::FootLeft);
@@ -62,7 +71,7 @@ void Ragdoll::AddSegment(const Segment& segment, int group) const {
   const Builder object = (*this)[segment.bone];
   auto& body = object.Add<RigidBody>();
   body.mass = segment.mass;
-  body.inertiaScale = 2;
+  body.inertiaScale = segment.bone == Bone::Hips ? 9 : 2;
   body.drag = 0.4f;
   body.angularDrag = 0.5f;
   body.constraints = BodyConstraints::Planar();
@@ -71,7 +80,7 @@ void Ragdoll::AddSegment(const Segment& segment, int group) const {
   if (segment.bone != Bone::Chest) {
     auto& joint = object.Add<ConfigurableJoint>();
     joint.connectedBody = (*this)[skeleton::Info(segment.bone).parent];
-    joint.MakePlanarHinge(segment.limit, segment.stiffness, segment.stiffness / 40);
+    joint.MakePlanarHinge(segment.limit, segment.stiffness, segment.stiffness / 180);
   }
 }
 

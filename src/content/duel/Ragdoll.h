@@ -13,9 +13,6 @@ namespace content {
 /// and feet strike.
 class Ragdoll {
 public:
-  /// Its restitution: a little above 1, since the limbs swallow most of a bump. Much more tears joints open.
-  static constexpr float kBounce = 1.1f;
-
   /// Builds it below the fighter's object. The limbs of one `group` pass through each other.
   Ragdoll(HeroRagdollBase& fighter, int group);
 

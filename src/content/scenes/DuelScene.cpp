@@ -3,7 +3,6 @@
 #include "content/arenas/Arenas.h"
 #include "content/duel/Armoury.h"
 #include "content/duel/Fighter.h"
-#include "content/duel/Ragdoll.h"
 #include "content/kit/Kit.h"
 #include "content/previews/Rigs.h"
 #include "data/keys/SceneKeys.h"
@@ -36,7 +35,7 @@ void AddWalls(Builder scene) {
     wall.object().SetTag(side.y < 0 ? TagKeys::Ground : TagKeys::Wall);
     wall.size = side.x == 0 ? Vec3(kLength, kThickness, 6) : Vec3(kThickness, kLength, 6);
     wall.friction = 0;
-    wall.restitution = 0.9f / Ragdoll::kBounce;
+    wall.restitution = 1.04f;
   }
 
   const Builder returnBox = scene.Child("Return Box").Position({0, -30, 0}).With<LoadMainMenuBox>();
@@ -58,7 +57,7 @@ CameraManager_Ragdoll& AddCameras(Builder scene, HeroRagdollBase& player, HeroRa
   follower.lag = 0.05f;
   follower.targets = {{player.tfBody}, {enemy.tfBody}};
 
-  constexpr float kReach = 1.7f;
+  constexpr float kReach = 1.85f;
   auto& group = rig.Add<TargetGroup>();
   group.members = {{player.tfBody, 1, kReach}, {enemy.tfBody, 1, kReach}};
 
@@ -67,10 +66,10 @@ CameraManager_Ragdoll& AddCameras(Builder scene, HeroRagdollBase& player, HeroRa
   // The fighters stand above the middle, clear of the cards and of the thumb.
   fightView.followOffset = {0, -0.7f, 0};
   fightView.lag = 0.16f;
-  fightView.framing = {.group = group, .margin = 0.6f, .minDistance = 22, .maxDistance = 90};
+  fightView.framing = {.group = group, .margin = 0.45f, .minDistance = 22, .maxDistance = 90};
   // Beyond the walls there is only room for what the controls cover.
   fightView.framing.bounds =
-      Rect::FromCorners(Vec2(-kArenaHalfSize) - Vec2(1.4f, 5), Vec2(kArenaHalfSize) + Vec2(1.4f, 3.5f));
+      Rect::FromCorners(Vec2(-kArenaHalfSize) - Vec2(1.8f, 5), Vec2(kArenaHalfSize) + Vec2(1.8f, 7));
 
   auto& manager = rig.Add<CameraManager_Ragdoll>();
   manager.followCamera = follower;
