@@ -9,6 +9,7 @@
 #include "content/previews/Rigs.h"
 #include "content/scenes/DuelScene.h"
 #include "content/scenes/MenuScenes.h"
+#include "content/scenes/RopeScene.h"
 #include "content/screens/Screens.h"
 #include "content/theme/Theme.h"
 
@@ -28,6 +29,7 @@ void RegisterAll() {
   RegisterResultPopups();
   RegisterMenuScenes();
   RegisterDuelScene();
+  RegisterRopeScene();
 }
 
 }  // namespace content

@@ -242,7 +242,7 @@ void BuildMeadow(SceneObject& root) {
   AddRing(root);
   Put<Ground>(root);
   Put<Fence>(root);
-  Put<Landscape>(root);
+  AddMeadowDistance(root);
   for (const Vec3& tree : {Vec3(-6.6f, 7, 1), Vec3(7.4f, 7.5f, 0.85f), Vec3(-14, 5, 1.2f),
                            Vec3(13.5f, 4, 1.3f), Vec3(-20, 7, 1), Vec3(19.5f, 7, 1)}) {
     Put<Tree>(root, {tree.x, kFloorY, tree.y}, tree.z);
@@ -251,7 +251,10 @@ void BuildMeadow(SceneObject& root) {
   for (const float x : {-17.f, -11.5f, -4.2f, 2.f, 5.4f, 16.5f}) {
     Put<Bush>(root, {x, kFloorY, 7.2f}, 1 + 0.2f * std::sin(x));
   }
+}
 
+void AddMeadowDistance(SceneObject& root) {
+  Put<Landscape>(root);
   SceneObject& mill = PutFar<Mill>(root, {0.3f, FarHills(0.3f) - 0.02f, 76}, 0.15f);
   Put<Sails>(mill, {0, 0.86f, -0.15f}).Add<Tarvic::Framework::RotateFx>().speed = -32;
   Drift(PutFar<Balloon>(root, {-0.36f, 0.36f, 120}, 0.055f), 26, {1.2f, 2.2f, 0});

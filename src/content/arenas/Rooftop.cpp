@@ -201,7 +201,7 @@ void Blink(SceneObject& light, float seconds) {
 void BuildRooftop(SceneObject& root) {
   AddCage(root);
   Put<Tower>(root);
-  Put<City>(root);
+  AddCityDistance(root);
   for (const float x : {-6.4f, 16.f}) {
     Put<WaterTank>(root, {x, kFloorY, 6.8f});
   }
@@ -213,6 +213,10 @@ void BuildRooftop(SceneObject& root) {
   for (const float x : {-20.f, 5.6f}) {
     Blink(Put<Stars>(Put<SignBoard>(root, {x, kFloorY, 7.5f}), {-0.15f, 2.7f, -0.3f}, 3.1f), 2.4f);
   }
+}
+
+void AddCityDistance(SceneObject& root) {
+  Put<City>(root);
   SceneObject& airship = PutFar<Airship>(root, {0.28f, 0.42f, 120}, 0.13f);
   Blink(Put<Stars>(airship, {0, 0, -0.1f}), 3.1f);
   Drift(airship, 70, {7, 0.8f, 0});

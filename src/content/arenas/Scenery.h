@@ -20,6 +20,10 @@ void BuildMeadow(SceneObject& root);
 void BuildRooftop(SceneObject& root);
 void BuildVolcano(SceneObject& root);
 
+// All that lies far behind two of them. The rope mode's maps stand before these too.
+void AddMeadowDistance(SceneObject& root);
+void AddCityDistance(SceneObject& root);
+
 SceneObject& AddMesh(SceneObject& parent, std::shared_ptr<const Mesh> mesh, bool isFlat, Vec3 at,
                      float scale);
 

@@ -53,7 +53,8 @@ CameraPose VirtualCamera::Advance(Vec2 halfView) {
   if (framing.group) {
     position = FrameGroup(halfView);
   } else {
-    position = follow ? Approach(follow->Position() + followOffset) : transform().Position();
+    position =
+        follow ? Approach(Confine(follow->Position() + followOffset, halfView)) : transform().Position();
   }
   return Shaken({*position, lookAt ? LookRotation(lookAt->Position() + lookAtOffset - *position)
                                    : transform().Rotation()});
@@ -70,6 +71,17 @@ void VirtualCamera::OnDeactivate() {
 
 Vec3 VirtualCamera::Approach(Vec3 goal) const {
   return position ? Lerp(*position, goal, CatchUp(lag)) : goal;
+}
+
+Vec3 VirtualCamera::Confine(Vec3 wish, Vec2 halfView) const {
+  if (!confines) {
+    return wish;
+  }
+  const Vec2 distances = confines->minView / (2.f * halfView);
+  const float distance = std::max(distances.x, distances.y);
+  const Vec2 centre = confines->area.Centre();
+  const Vec2 play = glm::max(confines->area.Size() / 2.f - halfView * distance, 0.f);
+  return {glm::clamp(Vec2(wish), centre - play, centre + play), -distance};
 }
 
 Vec3 VirtualCamera::FrameGroup(Vec2 halfView) const {

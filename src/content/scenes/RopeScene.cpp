@@ -1,0 +1,70 @@
+#include "content/scenes/RopeScene.h"
+
+#include "content/kit/Kit.h"
+#include "content/maps/Maps.h"
+#include "content/previews/Rigs.h"
+#include "content/rope/Bodies.h"
+#include "content/rope/RopeScreen.h"
+#include "data/keys/SceneKeys.h"
+#include "engine/camera/CameraDirector.h"
+#include "engine/core/Scenes.h"
+#include "engine/render/Camera.h"
+#include "framework/camera/CameraShake.h"
+#include "framework/input/GameInput.h"
+#include "spider/CameraManager_Spider.h"
+#include "spider/GameMode_Spider.h"
+#include "spider/bodies/PlayerSpider.h"
+#include "spider/screens/PopupGamePlaySpider.h"
+#include "spider/screens/UIGamePlay_Spider.h"
+
+namespace content {
+namespace {
+
+CameraManager_Spider& AddCameras(Builder scene, Transform& hero) {
+  auto& camera = scene.Child("Main Camera").With<CameraDirector>().Add<Camera>();
+  camera.isMain = true;
+  camera.fieldOfView = 35;
+  camera.nearClip = 2;
+  camera.clearColor = theme::kInk;
+  camera.layerMask = kAllLayers & ~LayerBit(kit::kInterfaceLayer);
+
+  const Builder rig = scene.Child("Camera Rig");
+  auto& view = rig.Add<VirtualCamera>();
+  view.follow = hero;
+  view.lag = 0.2f;
+  view.noise.reach = 0.04f;
+  view.noise.roll = 0.1f;
+
+  auto& manager = rig.Add<CameraManager_Spider>();
+  manager.virtualCameraDefault = rig;
+  manager.cameraShake = rig.Add<CameraShake>();
+  manager.cameraShake->virtualCamera = view;
+  return manager;
+}
+
+}  // namespace
+
+GameMode_Spider& BuildRopeScene(Builder scene) {
+  rope::AddProgressBar(kit::Interface(scene, kit::Over::World).With<UIGamePlay_Spider>());
+  PlacePreviews(scene.object());
+  scene.Child("Input").Add<GameInput>();
+
+  PlayerSpider& hero = rope::AddHero(scene.object());
+  CameraManager_Spider& cameras = AddCameras(scene, hero.transform());
+  const Ref<VirtualCamera> view = cameras.cameraShake->virtualCamera;
+
+  auto& level = scene.Child("Game Mode").Add<GameMode_Spider>();
+  level.cameraManager_Spider = cameras;
+  level.player = hero;
+  level.mapSpiderTut_1 = maps::TutorialMap(1, view);
+  level.mapSpiderTut_2 = maps::TutorialMap(2, view);
+  level.mapSpiders = maps::FullMaps(view);
+  return level;
+}
+
+void RegisterRopeScene() {
+  kit::AddPopup(rope::BuildLevelScreen);
+  Scenes::Add(SceneKeys::GamePlay_Spider, BuildRopeScene);
+}
+
+}  // namespace content

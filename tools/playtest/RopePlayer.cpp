@@ -1,0 +1,169 @@
+#include "playtest/RopePlayer.h"
+
+#include <deque>
+#include <map>
+
+#include "content/rope/Bodies.h"
+#include "content/rope/Layers.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "spider/GameMode_Spider.h"
+#include "spider/bodies/PlayerSpider.h"
+
+namespace playtest {
+namespace {
+
+using namespace content::rope;
+
+constexpr float kProbeSpacing = 0.5f;
+
+Vec2 HeroAt() {
+  return RopePlayer::Hero().Position();
+}
+
+bool HasRoom(Vec2 point) {
+  return !Use<Physics>().CheckSphere({point, 0}, 0.8f * kFigureRadius, LayerBit(kWallLayer));
+}
+
+bool IsClear(Vec2 from, Vec2 to) {
+  for (Vec2 at = from; at != to; at = MoveTowards(at, to, kProbeSpacing)) {
+    if (!HasRoom(at)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CanHook(const HeroBaseSpider& body) {
+  const Vec3 from(HeroAt(), 0);
+  const auto hit = Use<Physics>().Raycast(from, Normalized(body.Position() - from), Physics::kUnlimited,
+                                          LayerBit(kWallLayer) | LayerBit(kHookLayer));
+  return hit && hit->transform.Get() == &body.transform();
+}
+
+/// The farthest point of the shortest way to `goal` that a figure at `from` can reach in a straight line.
+Vec2 NextCorner(Vec2 from, Vec2 goal) {
+  using Node = std::pair<int, int>;
+  const auto place = [&](Node node) { return from + Vec2(node.first, node.second) * kProbeSpacing; };
+
+  std::map<Node, Node> cameFrom{{{0, 0}, {0, 0}}};
+  std::deque<Node> open{{0, 0}};
+  Node best{0, 0};
+  for (; !open.empty() && glm::distance(place(best), goal) > kProbeSpacing; open.pop_front()) {
+    const Node node = open.front();
+    if (glm::distance(place(node), goal) < glm::distance(place(best), goal)) {
+      best = node;
+    }
+    for (const auto& [x, y] : {Node{0, 1}, {1, 0}, {-1, 0}, {0, -1}}) {
+      const Node next{node.first + x, node.second + y};
+      if (!cameFrom.contains(next) && HasRoom(place(next))) {
+        cameFrom[next] = node;
+        open.push_back(next);
+      }
+    }
+  }
+  while (cameFrom[best] != Node(0, 0) && !IsClear(from, place(best))) {
+    best = cameFrom[best];
+  }
+  return place(best);
+}
+
+}  // namespace
+
+std::vector<Ref<HeroBaseSpider>> RopePlayer::Living(HeroSpiderType kind) {
+  auto bodies = SceneObject::FindAll<HeroBaseSpider>();
+  std::erase_if(bodies, [&](const auto& body) { return body->heroSpiderType != kind || body->IsDie(); });
+  std::ranges::stable_sort(bodies, {},
+                           [](const auto& body) { return glm::distance(Vec2(body->Position()), HeroAt()); });
+  return bodies;
+}
+
+HeroBaseSpider& RopePlayer::Hero() {
+  return *GameMode_Spider::Instance()->player;
+}
+
+void RopePlayer::Begin() {
+  for (int tries = 0; tries < 100; ++tries, driver.Step(0.1)) {
+    if (const auto buttons = driver.Look().ButtonsOf("PopupGamePlaySpider.ButtonTapToPlay");
+        !buttons.empty()) {
+      driver.Tap(buttons.front());
+      return;
+    }
+  }
+  throw std::runtime_error("The level never offered to start");
+}
+
+bool RopePlayer::Clear(HeroSpiderType kind, double seconds) {
+  const double end = now + seconds;
+  Ref<HeroBaseSpider> quarry;
+  while (!Living(kind).empty() && !Hero().IsDie() && now < end) {
+    if (!quarry || quarry->IsDie()) {
+      quarry = Living(kind).front();
+    }
+    if (CanHook(*quarry)) {
+      Pull(Vec2(quarry->Position()) - HeroAt(), 2.5f, [&] { return quarry->IsDie() || !CanHook(*quarry); });
+    } else {
+      Advance(quarry->Position());
+    }
+  }
+  return Living(kind).empty();
+}
+
+bool RopePlayer::GoTo(Vec2 point, float radius, double seconds) {
+  const double end = now + seconds;
+  while (glm::distance(HeroAt(), point) > radius) {
+    if (Hero().IsDie() || now >= end) {
+      return false;
+    }
+    Advance(point);
+  }
+  return true;
+}
+
+void RopePlayer::SwingAtRandom(RandomStream& random, double seconds) {
+  for (const double end = now + seconds; now < end;) {
+    const Vec2 direction = random.InsideUnitCircle();
+    Pull(direction, random.Range(0.02f, 2.5f));
+    for (int frames = random.Range(0, 30); frames > 0; --frames) {
+      RunFrame();
+    }
+  }
+}
+
+void RopePlayer::Pull(Vec2 direction, float seconds, const std::function<bool()>& isDone) {
+  const Camera& camera = *Camera::Main();
+  const Vec2 point = camera.WorldToScreenPoint({HeroAt() + Normalized(direction), 0});
+  if (!camera.PixelRect().Contains(point) || Hero().object().Get<PlayerSpider>()->IsAttacking()) {
+    RunFrame();
+    return;
+  }
+  driver.Down(FlipY(point));
+  FinishFrame();
+  for (const double end = now + seconds; now < end && !(isDone && isDone());) {
+    RunFrame();
+  }
+  driver.Up();
+  FinishFrame();
+}
+
+void RopePlayer::Advance(Vec2 goal) {
+  const Vec2 corner = NextCorner(HeroAt(), goal);
+  const Vec2 way = Normalized(corner - HeroAt());
+  // It aims a little high, and against its drift.
+  const Vec2 velocity = Hero().rb->Velocity();
+  const Vec2 drift = velocity - way * glm::dot(velocity, way);
+  Pull(way + Vec2(0, 0.15f) - 0.08f * drift, 0.5f, [&] { return glm::dot(corner - HeroAt(), way) < 0.2f; });
+}
+
+void RopePlayer::FinishFrame() {
+  now += 1.0 / Driver::kFramesPerSecond;
+  CallIfSet(afterFrame);
+}
+
+void RopePlayer::RunFrame() {
+  driver.Step();
+  FinishFrame();
+}
+
+}  // namespace playtest
