@@ -18,7 +18,7 @@ Vec3 Mirror(Vec3 angles) {
 
 Limb Mix(const Limb& from, const Limb& to, float t) {
   return {Lerp(from.angle, to.angle, t), Lerp(from.bend, to.bend, t), Lerp(from.swing, to.swing, t),
-          Lerp(from.reach, to.reach, t), Lerp(from.fold, to.fold, t)};
+          Lerp(from.reach, to.reach, t), Lerp(from.fold, to.fold, t), Lerp(from.swell, to.swell, t)};
 }
 
 /// How high a bone's pivot ends up, in the skeleton's space.
@@ -41,10 +41,12 @@ BonePoses ToBones(const Pose& pose) {
   const auto arm = [&](Bone upper, Bone lower, const Limb& limb, bool isRight) {
     turn(upper, {limb.swing, limb.reach, limb.angle - skeleton::kArmAngle}, isRight);
     turn(lower, {0, limb.fold, limb.bend}, isRight);
+    bones[std::size_t(upper)].scale = Vec3(1 + limb.swell);
   };
   const auto leg = [&](Bone upper, Bone lower, const Limb& limb, bool isRight) {
     turn(upper, {limb.swing, limb.reach, limb.angle - skeleton::kLegAngle}, isRight);
     turn(lower, {-limb.fold, 0, limb.bend}, isRight);
+    bones[std::size_t(upper)].scale = Vec3(1 + limb.swell);
   };
   turn(Bone::Chest, pose.chest);
   turn(Bone::Head, pose.head);

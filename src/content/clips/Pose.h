@@ -20,6 +20,7 @@ struct Limb {
   float swing = 0;  ///< About the shoulder or hip line: takes a hanging limb forward.
   float reach = 0;  ///< About the upright: takes a level limb forward.
   float fold = 0;   ///< The natural hinge: the forearm forward, the shin back.
+  float swell = 0;  ///< 0.5 makes the whole limb half as large again, as a cartoon does with a blow.
 };
 
 /// What is left out stands at ease. Turns are degrees about x (leans back), y (turns to the picture's left)

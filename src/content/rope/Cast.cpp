@@ -25,7 +25,7 @@ namespace {
 
 constexpr float kMass = 0.5f;
 /// Of the trigger: wider than the figure, so that it is easy to hook.
-constexpr float kReach = 1;
+constexpr float kReach = 0.95f;
 constexpr float kShootingRange = 9;
 
 void AddShooting(ShooterSpider& shooter, Builder model, const ControllerPtr& clips) {

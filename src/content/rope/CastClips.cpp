@@ -33,7 +33,7 @@ ClipPtr EnemyIdle() {
                   kLoop);
 }
 
-/// Takes aim long enough for the player to see it coming.
+/// Takes aim long enough for the player to see it coming, and for a quick one to get there first.
 ClipPtr EnemyAttack() {
   const Pose start{.leftArm = kAkimbo, .rightArm = kGunAtRest};
   const Pose aim = Pose{.shift = {-0.08f, 0, 0},
@@ -55,8 +55,8 @@ ClipPtr EnemyAttack() {
                     .rightLeg = {30, -45, 15},
                     .stretch = 0.06f};
   ClipPtr clip = PoseClip(
-      "attack", 1.1f, {{0, start}, {0.2f, aim}, {0.55f, tense}, {0.63f, recoil}, {0.82f, aim}, {1, start}});
-  clip->Event(0.55f * clip->Length(), "attack");
+      "attack", 1.6f, {{0, start}, {0.14f, aim}, {0.68f, tense}, {0.74f, recoil}, {0.87f, aim}, {1, start}});
+  clip->Event(0.68f * clip->Length(), "attack");
   return clip;
 }
 

@@ -30,7 +30,7 @@ Builder Place(SceneObject& parent, std::string name, Vec2 at) {
 template <class Projectile>
 Projectile& FurnishProjectile(Builder root, Prop look, ParticleStyle trail) {
   auto& projectile = root.Add<Projectile>();
-  projectile.hitTemplate = effects::Impact();
+  projectile.hitTemplate = Shrunk(effects::Impact());
   AddTrigger(root, kHazardLayer, 0.22f);
   auto& limit = root.Add<DelayDespawn>();
   limit.poolKey = PoolKeys::Bullet;
@@ -80,9 +80,9 @@ SceneObject& AddBox(SceneObject& parent, Vec2 at) {
   const Builder root = Place(parent, "Box", at);
   auto& box = root.Add<SkillSpider>();
   // Its trigger meets the hero's before their solids do, even corner first.
-  FurnishBody(box, TagKeys::SkillSpider, kHookLayer, 1, 0.5f);
+  FurnishBody(box, TagKeys::SkillSpider, kHookLayer, 0.87f, 0.5f);
   box.rb->constraints = BodyConstraints::Planar();
-  box.hitTemplate = effects::Splinters();
+  box.hitTemplate = Shrunk(effects::Splinters());
 
   const Builder crate = AddProp(root, "Crate", Prop::Crate);
   crate.object().SetLayer(kCargoLayer);
@@ -92,7 +92,7 @@ SceneObject& AddBox(SceneObject& parent, Vec2 at) {
 
 SceneObject& AddBomb(SceneObject& parent, Vec2 at) {
   const Builder root = Place(parent, "Bomb", at);
-  root.Add<BoomSpider>().effect = effects::Explosion();
+  root.Add<BoomSpider>().effect = Shrunk(effects::Explosion());
   AddTrigger(root, kHazardLayer, kBombRadius + 0.1f);
   const Builder fuse = AddProp(root, "Model", Prop::Bomb).Child("Fuse").Position(kBombFuseTip);
   effects::AddLayer(fuse.object(),

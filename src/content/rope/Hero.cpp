@@ -44,9 +44,10 @@ void AddThrowing(PlayerSpider& hero, Builder root) {
 
   const Builder bumper = root.Child("Bumper");
   bumper.object().SetLayer(kCargoLayer);
+  bumper.object().SetTag(TagKeys::Player);
   bumper.Add<SphereCollider>().radius = kFigureRadius;
   hero.enviromentCollider = bumper;
-  hero.firePoint = root.Child("Fire Point").Position({0, 1.25f, 0});
+  hero.firePoint = root.Child("Fire Point").Position({0, 1.35f, 0});
 }
 
 Builder AddHook(Builder parent) {
@@ -74,7 +75,7 @@ ParticleSystem& AddWake(Builder parent) {
 PlayerSpider& AddHero(SceneObject& parent) {
   const Builder root = Builder(parent).Child("Hero");
   auto& hero = root.Add<PlayerSpider>();
-  FurnishBody(hero, TagKeys::Player, kHeroLayer, 0.65f, 1);
+  FurnishBody(hero, TagKeys::Player, kHeroLayer, 0.7f, 1);
   AddRopeWork(hero, root);
   AddThrowing(hero, root);
 
@@ -93,7 +94,7 @@ PlayerSpider& AddHero(SceneObject& parent) {
   hero.heroFragmentLoader = figure.model;
   hero.anim = figure.model.Get<ClipPlayer>();
   hero.animator = figure.model.Get<Animator>();
-  hero.hitTemplate = effects::LimbHit();
+  hero.hitTemplate = Shrunk(effects::LimbHit());
   hero.upgradeEffect = effects::AddUpgradeSparkle(upright.Child("Upgrade").Scale(kFigureScale).transform());
 
   auto& show = upright.Add<HeroFigure>();
@@ -104,6 +105,7 @@ PlayerSpider& AddHero(SceneObject& parent) {
   show.hook = AddHook(upright);
   show.wake = AddWake(upright);
   show.gripAngle = kGripAngle;
+  show.headHeight = 1.2f;
   return hero;
 }
 

@@ -70,57 +70,55 @@ ClipPtr Action(const std::string& name, const std::string& event, const Pose& wi
 }
 
 ClipPtr Punch() {
-  const Pose windUp{.shift = {-0.45f, -0.05f, 0},
-                    .chest = {0, 30, 16},
-                    .head = {0, -55, -10},
-                    .leftArm = {-55, 110, 0, 30, 40},
+  const Pose windUp{.shift = {-1.1f, -0.05f, 0},
+                    .chest = {0, 25, 14},
+                    .head = {0, -50, -10},
+                    .leftArm = {-60, 120, 0, 30, 30, 0.25f},
                     .rightArm = {10, 60, 0, 10, 30},
                     .leftLeg = kTucked,
                     .rightLeg = {20, -50},
                     .stretch = -0.1f};
-  const Pose impact{.shift = {0.75f, 0.05f, 0},
-                    .chest = {0, -12, -24},
-                    .head = {0, -25, 22},
-                    .hips = {0, 0, -14},
-                    .leftArm = {22, 0},
-                    .rightArm = {-20, -75, 0, 0, 30},
+  const Pose impact{.shift = {-0.15f, 0.05f, 0},
+                    .chest = {0, 0, -16},
+                    .head = {0, -30, 26},
+                    .hips = {0, 0, -16},
+                    .leftArm = {.angle = 14, .reach = 8, .swell = 0.8f},
+                    .rightArm = {-15, -75, 0, 0, 30},
                     .leftLeg = {70, -100, 20},
-                    .rightLeg = {22, 8},
-                    .stretch = 0.06f};
+                    .rightLeg = {22, 8}};
   Pose followThrough = impact;
-  followThrough.shift.x = 0.9f;
-  followThrough.chest = {0, -20, -28};
-  followThrough.stretch = 0;
+  followThrough.shift.x = 0.2f;
+  followThrough.chest.z = -22;
+  followThrough.leftArm = {.angle = 24, .reach = 8, .swell = 0.6f};
   return Action("punch", "punch", windUp, impact, followThrough);
 }
 
 ClipPtr Kick() {
   const Pose windUp =
-      Pose{.shift = {-0.45f, 0.1f, 0}, .chest = {-10, -20, -12}, .head = {-10, -20, 0}, .stretch = -0.12f}
+      Pose{.shift = {-1.2f, 0.2f, 0}, .chest = {0, -15, 30}, .head = {-10, -20, -20}, .stretch = -0.12f}
           .WithArms(kGuard)
           .WithLegs({85, -125, 30});
-  const Pose impact{.shift = {0.55f, 0.25f, 0},
-                    .chest = {0, -10, 38},
-                    .head = {-6, -28, -26},
-                    .hips = {0, 0, 18},
-                    .leftArm = {-18, 70, 0, 15, 25},
-                    .rightArm = {-5, 20},
-                    .leftLeg = {30, 0},
-                    .rightLeg = {52, -115, 25},
-                    .stretch = 0.08f};
+  const Pose impact{.shift = {-0.6f, 0.3f, 0},
+                    .chest = {0, 0, 52},
+                    .head = {-6, -25, -24},
+                    .hips = {0, 0, 14},
+                    .leftArm = {12, 40, 0, 10, 15},
+                    .rightArm = {0, 20},
+                    .leftLeg = {.angle = 20, .swing = 8, .swell = 0.65f},
+                    .rightLeg = {62, -120, 20}};
   Pose followThrough = impact;
-  followThrough.shift.x = 0.75f;
-  followThrough.chest.z = 46;
-  followThrough.stretch = 0.02f;
+  followThrough.shift.x = -0.2f;
+  followThrough.chest.z = 60;
+  followThrough.leftLeg.swell = 0.5f;
   return Action("fly_kick", "fly_kick", windUp, impact, followThrough);
 }
 
 ClipPtr Throw() {
-  const Pose hoist = Pose{.shift = {0, -0.3f, 0}, .chest = {14, 0, 0}, .head = {18, 0, 0}, .stretch = -0.12f}
-                         .WithArms({48, 35, 0, 20})
+  const Pose hoist = Pose{.shift = {0, -0.35f, -0.3f}, .head = {8, 0, 0}, .stretch = -0.12f}
+                         .WithArms({48, 35, 0, 0, 0, 0.3f})
                          .WithLegs(kTucked);
-  const Pose heave = Pose{.shift = {0, 0.2f, 0}, .head = {10, 0, 0}, .stretch = 0.16f}
-                         .WithArms({55, 10, 0, 25})
+  const Pose heave = Pose{.shift = {0, 0.05f, -0.3f}, .head = {10, 0, 0}, .stretch = 0.12f}
+                         .WithArms({62, 10, 0, 0, 0, 0.35f})
                          .WithLegs({8, 0});
   const Pose followThrough = Pose{.chest = {-18, -20, -10}, .head = {12, 0, 6}}
                                  .WithArms({-15, 0, 0, 35, 10})

@@ -39,12 +39,13 @@ void SeparateLayers() {
 void AddHull(HeroBaseSpider& body) {
   const Builder hull = Builder(body.object()).Child("Hull");
   hull.object().SetLayer(kHullLayer);
+  hull.object().SetTag(body.object().Tag());
   hull.Add<SphereCollider>().radius = kFigureRadius;
 }
 
 void AddHealthBar(HeroBaseSpider& body, Builder upright, theme::Tone tone) {
   constexpr Vec2 kSize{200, 44};
-  const Builder plate = upright.WorldCanvas("Stats", kSize, 0.006f).Position({0, 1.65f, -0.4f});
+  const Builder plate = upright.WorldCanvas("Stats", kSize, 0.006f).Position({0, 1.7f, -1.5f});
   auto& bar = body.object().Add<HealthBarImage>();
   bar.healthBar = kit::ProgressBar(plate, "Health", tone, kSize).fill;
   body.objStats = plate;
@@ -140,6 +141,13 @@ Figure::Figure(HeroBaseSpider& body, Builder upright, Builder mount, theme::Tone
 
 Builder Figure::BoneOf(Bone bone) const {
   return model.transform().FindDescendant(skeleton::Info(bone).name)->object();
+}
+
+Template Shrunk(const Template& effect) {
+  return {"Rope/" + effect.path, [effect](SceneObject& root) {
+            effect.build(root);
+            root.transform().SetLocalScale(root.transform().LocalScale() * 0.7f);
+          }};
 }
 
 LineRenderer& AddRope(Builder parent, Color color) {

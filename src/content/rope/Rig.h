@@ -41,6 +41,9 @@ struct Figure {
 /// A line that draws nothing until its two points are set.
 LineRenderer& AddRope(Builder parent, Color color);
 
+/// A shared effect, at the size of this mode's figures.
+Template Shrunk(const Template& effect);
+
 Template BoltTemplate();
 Template ShellTemplate();
 

@@ -3,6 +3,7 @@
 #include "actors/anim/MixerAnimator.h"
 #include "actors/states/State.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "spider/bodies/PlayerSpider.h"
 #include "spider/bodies/SpiderMovement.h"
@@ -17,6 +18,11 @@ constexpr float kSomersaultSpeed = 8;
 constexpr float kWakeSpeed = 5;
 constexpr float kWakePuffsPerUnit = 4;
 constexpr float kHookDepth = -0.3f;
+/// From the middle of a hooked body to where the hook seems to stick.
+constexpr float kHookedRadius = 0.45f;
+/// The loss of speed within a frame that counts as a bump.
+constexpr float kBumpSpeed = 3;
+constexpr float kBumpSeconds = 0.3f;
 
 float Sign(float value) {
   return value < 0 ? -1 : 1;
@@ -37,7 +43,8 @@ void HeroFigure::OnLateFrame() {
   ChooseLean(velocity);
   FollowLean(isSwinging || hero->IsAttacking() ? kTautStiffness : kLooseStiffness);
   lean->SetLocalEulerAngles({0, 0, roll});
-  lean->SetLocalScale({isSwinging ? side * Facing() : 1, 1, 1});
+  Squash(velocity);
+  Duck();
   PlaceHook();
   const float speed = glm::length(velocity);
   wake->style.rate = speed > kWakeSpeed ? speed * kWakePuffsPerUnit : 0;
@@ -56,7 +63,7 @@ void HeroFigure::ChooseLean(Vec2 velocity) {
     goal = RollOf(Rope()) + side * gripAngle;
   } else if (const auto victim = hero->Victim(); victim && hero->IsAttacking()) {
     const Vec2 aim = victim->Position() - hero->Position();
-    goal = Facing() * std::clamp(glm::degrees(std::atan2(aim.y, std::abs(aim.x))), -65.f, 50.f);
+    goal = Facing() * std::clamp(glm::degrees(std::atan2(aim.y, std::abs(aim.x))), -60.f, 40.f);
   } else if (!hero->IsAttacking() || wasSwinging) {
     goal = std::clamp(velocity.x * -2.5f, -25.f, 25.f);
   }
@@ -85,10 +92,30 @@ void HeroFigure::TrailLegs(Vec2 velocity) {
   hips->SetLocalRotation(AngleAxis(legs * Sign(hips->WorldScale().x), kForward) * hips->LocalRotation());
 }
 
+void HeroFigure::Squash(Vec2 velocity) {
+  const float lost = glm::length(lastVelocity) - glm::length(velocity);
+  lastVelocity = velocity;
+  const bool hasBumped = lost > kBumpSpeed && !hero->IsAttacking();
+  bump = hasBumped ? 1 : std::max(bump - Time::Delta() / kBumpSeconds, 0.f);
+  const float squash = 0.2f * bump * std::cos((1 - bump) * 2 * kPi);
+  // The hand that holds the rope is always the one nearer to it.
+  const float mirror = hero->spiderMovement->IsSwing() ? side * Facing() : 1;
+  lean->SetLocalScale({mirror * (1 + squash), 1 - squash, 1});
+}
+
+void HeroFigure::Duck() {
+  const auto ceiling = Use<Physics>().Raycast(hero->Position(), kUp, headHeight,
+                                              hero->spiderMovement->wallLayer, Triggers::Ignore);
+  Vec3 place = lean->LocalPosition();
+  place.y = Lerp(place.y, ceiling ? ceiling->distance - headHeight : 0, Clamp01(30 * Time::Delta()));
+  lean->SetLocalPosition(place);
+}
+
 void HeroFigure::PlaceHook() {
   const SpiderMovement& rope = *hero->spiderMovement;
   if (rope.IsSwing()) {
-    hook->transform().SetPosition({Vec2(rope.GrapplePoint()), kHookDepth});
+    const Vec2 inset = Normalized(Rope()) * (rope.target ? kHookedRadius : 0);
+    hook->transform().SetPosition({Vec2(rope.GrapplePoint()) - inset, kHookDepth});
     hook->transform().SetEulerAngles({0, 0, RollOf(Rope())});
   }
   hook->SetActive(rope.IsSwing());

@@ -27,6 +27,7 @@ public:
   Ref<ParticleSystem> wake;
   /// From straight up to the hand that holds the rope, in degrees; that hand is on the model's +x side.
   float gripAngle = 0;
+  float headHeight = 1;  ///< Above the hero's middle. It ducks under ceilings that are nearer.
   std::string standClip = "stand";
 
 private:
@@ -35,6 +36,8 @@ private:
   void ChooseLean(Vec2 velocity);
   void FollowLean(float stiffness);
   void TrailLegs(Vec2 velocity);
+  void Duck();
+  void Squash(Vec2 velocity);
   void PlaceHook();
   void StandOrFall(Vec2 velocity);
   Vec2 Rope() const;
@@ -50,4 +53,6 @@ private:
   float rollSpeed = 0;
   float legs = 0;
   float restSeconds = 1;
+  Vec2 lastVelocity;
+  float bump = 0;  ///< 1 on meeting a wall hard, and fading.
 };

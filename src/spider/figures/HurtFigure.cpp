@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr float kPainSeconds = 0.4f;
-constexpr Color kFlush{1, 0.25f, 0.25f, 1};
+constexpr float kPainSeconds = 0.3f;
+constexpr Color kFlush{2.5f, 0.6f, 0.6f, 1};
 /// Slower than this, a dead body settles.
 constexpr float kTumblingSpeed = 2;
 
@@ -34,8 +34,10 @@ void HurtFigure::OnHealthChanged(IHealthComponent& health) {
   healthShare = share;
 }
 
-void HurtFigure::OnDie(IActor&) {
+void HurtFigure::OnDie(IActor& actor) {
   isDown = true;
+  // Unless it is sent flying, it topples away from where its model faces.
+  spinSide = actor.AnimComponent().AnimationTransform().LocalScale().x > 0 ? -1 : 1;
   dizziness->Play();
 }
 
@@ -71,7 +73,7 @@ void HurtFigure::Tumble() {
   }
   drop = Lerp(drop, isFlying ? 0 : lyingDrop, ease);
   tumble->SetLocalEulerAngles({0, 0, roll});
-  tumble->SetLocalPosition({0, -drop, 0});
+  tumble->SetLocalPosition({0, -drop * std::abs(std::sin(glm::radians(roll))), 0});
 
   float phase = roll / 25;
   for (const Limb& limb : limbs) {
