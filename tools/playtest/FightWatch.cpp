@@ -21,10 +21,8 @@ bool IsFinite(Vec3 value) {
 FightWatch::FightWatch() {
   for (const Ref<HeroRagdollBase>& fighter : SceneObject::FindAll<HeroRagdollBase>()) {
     (fighter->IsPlayer() ? player : bot) = fighter;
-    for (const Ref<ConfigurableJoint>& joint : fighter->object().GetAllInChildren<ConfigurableJoint>()) {
-      joints.push_back(joint);
-      bodies.push_back(joint->object().Get<RigidBody>());
-    }
+    std::ranges::copy(fighter->object().GetAllInChildren<RigidBody>(), std::back_inserter(bodies));
+    std::ranges::copy(fighter->object().GetAllInChildren<ConfigurableJoint>(), std::back_inserter(joints));
   }
 }
 
@@ -74,17 +72,20 @@ void FightWatch::CheckBodies() {
 }
 
 void FightWatch::CheckJolt() {
-  const float before = std::exchange(topSpeed, 0);
+  float mass = 0;
+  float energy = 0;
   for (const Ref<RigidBody>& body : bodies) {
-    topSpeed = std::max(topSpeed, glm::length(body->Velocity()));
+    mass += body->mass;
+    energy += body->mass * SquaredLength(body->Velocity());
   }
+  const float speed = std::sqrt(energy / mass);
+
   if (framesToWatch > 0) {
     --framesToWatch;
-    const float steering = player->maxForce * Time::Step() / Time::Scale();
-    figures.jolt = std::max(figures.jolt, topSpeed - std::max(speedBeforeChange, steering));
+    figures.jolt = std::max(figures.jolt, speed - speedAtChange);
   }
   if (std::exchange(timeScale, Time::Scale()) != Time::Scale()) {
-    speedBeforeChange = std::max(before, topSpeed);
+    speedAtChange = speed;
     framesToWatch = kFramesOfAJolt;
   }
 }

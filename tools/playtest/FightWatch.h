@@ -16,8 +16,8 @@ namespace playtest {
 
 /// How a duel went, up to the knock-out. Times are real seconds from the moment the fighters are let go.
 struct FightFigures {
-  /// A `jolt` below this is a limb that swings. A kick from the solver is several times as large.
-  static constexpr float kLargestBump = 6;
+  /// Steering and bumps give a `jolt` below this.
+  static constexpr float kLargestBump = 3;
 
   std::optional<double> knockOutAt;
   std::optional<double> botArrivesAt;  ///< When the bot first came within reach of the player.
@@ -28,8 +28,8 @@ struct FightFigures {
   bool leftArena = false;    ///< A body went through a wall.
   bool leftPicture = false;  ///< A body was off the screen.
   float widestJointGap = 0;
-  /// Just after slow motion began or ended: how much faster the fastest body was than both the fastest one
-  /// before and the steering.
+  /// The most speed that the bodies gained just after slow motion began or ended: their root mean square, by
+  /// mass.
   float jolt = 0;
   float smallestFighter = 1;  ///< A fighter's height at its smallest, as a share of the screen's width.
 };
@@ -60,8 +60,7 @@ private:
   double lastHitAt = 0;
   double health = 0;  ///< Of both together.
   float timeScale = 1;
-  float topSpeed = 0;  ///< In the last frame.
-  float speedBeforeChange = 0;
+  float speedAtChange = 0;
   int framesToWatch = 0;
 };
 

@@ -14,7 +14,7 @@ namespace {
 /// fighter into a corner and keep it there; light ones let the two bounce off each other's springy limbs.
 constexpr float kHipsMass = 0.45f;
 /// Above 1, since the limbs swallow most of a bump. Much more tears the joints open.
-constexpr float kBounce = 1.25f;
+constexpr float kBounce = 1.22f;
 
 }  // namespace
 

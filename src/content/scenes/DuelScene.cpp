@@ -35,7 +35,7 @@ void AddWalls(Builder scene) {
     wall.object().SetTag(side.y < 0 ? TagKeys::Ground : TagKeys::Wall);
     wall.size = side.x == 0 ? Vec3(kLength, kThickness, 6) : Vec3(kThickness, kLength, 6);
     wall.friction = 0;
-    wall.restitution = 1.04f;
+    wall.restitution = 0.92f;
   }
 
   const Builder returnBox = scene.Child("Return Box").Position({0, -30, 0}).With<LoadMainMenuBox>();
