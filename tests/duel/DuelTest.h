@@ -7,7 +7,7 @@
 #include "duel/HeroRagdollBase.h"
 #include "engine/physics/RigidBody.h"
 #include "services/GameManager.h"
-#include "support/Saves.h"
+#include "playtest/Progress.h"
 #include "support/ServicesTest.h"
 
 /// The real duel scene after its first frames, with both fighters still held.

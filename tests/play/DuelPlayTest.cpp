@@ -3,7 +3,6 @@
 #include "data/DataManager.h"
 #include "playtest/DuelPlayer.h"
 #include "support/PlayTest.h"
-#include "support/Saves.h"
 
 using playtest::DuelPlayer;
 using playtest::FightFigures;

@@ -1,26 +1,9 @@
 #include "support/PlayTest.h"
 
-#include <fmt/ranges.h>
-
 #include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
 
 using playtest::View;
-
-namespace {
-
-constexpr double kGlanceSeconds = 0.1;
-
-std::string Describe(const View& view) {
-  std::vector<std::string> handlers;
-  for (const View::Button& button : view.buttons) {
-    handlers.push_back(button.handler);
-  }
-  return fmt::format("scene {}, popups {}, buttons {}, texts {}", view.scene, view.popups, handlers,
-                     view.texts);
-}
-
-}  // namespace
 
 PlayTest::PlayTest() {
   options.engine.dataFolder = dataFolder.Path();
@@ -60,19 +43,7 @@ void PlayTest::Relaunch() {
 }
 
 View PlayTest::WaitUntil(const std::function<bool(const View&)>& fits, double seconds) {
-  for (double waited = 0;; waited += kGlanceSeconds) {
-    View view = Look();
-    if (fits(view)) {
-      return view;
-    }
-    if (waited > seconds) {
-      throw std::runtime_error("Waited in vain; " + Describe(view));
-    }
-    if (const auto close = view.ButtonsOf("Advert.Close"); !close.empty()) {
-      game->Tap(close.front());
-    }
-    Step(kGlanceSeconds);
-  }
+  return playtest::WaitUntil(*game, fits, seconds);
 }
 
 void PlayTest::WaitForScene(std::string_view scene) {
@@ -84,19 +55,7 @@ void PlayTest::WaitForPopup(std::string_view popup) {
 }
 
 void PlayTest::Tap(std::string_view handler, size_t index) {
-  std::optional<engine::Vec2> point;
-  try {
-    WaitUntil([&](const View& view) {
-      const auto points = view.ButtonsOf(handler);
-      const auto before =
-          std::exchange(point, index < points.size() ? std::optional(points[index]) : std::nullopt);
-      // Generous, since a button may pulse.
-      return point && (view.advert || (before && glm::distance(*point, *before) < 4));
-    });
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("Cannot tap {}. {}", handler, error.what()));
-  }
-  game->Tap(*point);
+  playtest::TapButton(*game, handler, index);
 }
 
 std::vector<std::string> PlayTest::Calls(std::string_view service) {

@@ -109,6 +109,12 @@ std::vector<float> Driver::TakeFrameMilliseconds() {
   return std::exchange(frameMilliseconds, {});
 }
 
+void Driver::Forget() {
+  TakeLog();
+  TakeCalls();
+  TakeFrameMilliseconds();
+}
+
 void Driver::RunFrame() {
   Window* const window = drawsEveryFrame ? &Use<Window>() : nullptr;
   const auto start = std::chrono::steady_clock::now();

@@ -52,6 +52,8 @@ public:
   std::vector<LogLine> TakeLog();
   std::vector<engine::CallLog::Call> TakeCalls();
   std::vector<float> TakeFrameMilliseconds();
+  /// Drops all three, which would add up over a long run.
+  void Forget();
 
   /// Every line of level `exception` so far.
   const std::vector<std::string>& Exceptions() const { return exceptions; }

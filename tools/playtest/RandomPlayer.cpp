@@ -36,10 +36,7 @@ void RandomPlayer::Play(double seconds) {
       CheckScreen(view);
       TakeTurn(view);
       CheckSave();
-      // Nobody reads these, and over hours they would add up.
-      game->TakeLog();
-      game->TakeCalls();
-      game->TakeFrameMilliseconds();
+      game->Forget();
     }
   } catch (const std::runtime_error& fault) {
     throw std::runtime_error(fmt::format("At {:.0f} s on {}: {}", played, screen, fault.what()));
@@ -73,8 +70,12 @@ void RandomPlayer::TapButton(const View& view) {
   for (const View::Button& button : view.buttons) {
     handlers.insert(button.handler);
   }
-  const std::string& handler =
-      *std::next(handlers.begin(), random.Range(0, static_cast<int>(handlers.size())));
+  std::vector<std::string> lots(handlers.begin(), handlers.end());
+  // Filling the board must outpace emptying it, or hardly anything would be merged.
+  for (const char* favourite : {"ItemMaterial.ButtonClick", "ItemHero.ButtonClick", "HeroMerger.ButtonMergeIt"}) {
+    lots.insert(lots.end(), 4 * handlers.count(favourite), favourite);
+  }
+  const std::string& handler = lots[random.Range(0, static_cast<int>(lots.size()))];
   const std::vector<Vec2> points = view.ButtonsOf(handler);
   const Vec2 point = points[random.Range(0, static_cast<int>(points.size()))];
   ++taps[handler];

@@ -1,4 +1,4 @@
-#include "support/Saves.h"
+#include "playtest/Progress.h"
 
 #include "data/DataManager.h"
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+#include "playtest/Driver.h"
+#include "playtest/Progress.h"
+#include "playtest/TempFolder.h"
+
+namespace benchmark {
+
+// The measurements. Each prints its figures with `Report`.
+void MeasureSpeed();
+void MeasureDuels(int count);
+void MeasureRounds(int count);
+void MeasureKills(int count);
+void MeasureRandomPlay(double hours, uint64_t seed);
+
+/// Prints a figure beside its limit, and marks it when it is over.
+void Report(std::string_view figure, double value, double limit, std::string_view unit = "");
+/// Prints a figure that has no limit.
+void Report(std::string_view figure, double value, std::string_view unit = "");
+bool AllFiguresHold();
+
+/// A data folder with a prepared save in it, and the options that play there.
+struct Setup {
+  explicit Setup(const Progress& progress, app::Mode mode = app::Mode::Duel, uint64_t seed = 1);
+
+  TempFolder folder;
+  app::Options options;
+};
+
+/// Plays the fight that is about to begin, in either mode, to its end.
+void PlayFight(playtest::Driver& driver);
+
+template <class Work>
+float Milliseconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace benchmark

@@ -1,0 +1,148 @@
+#include <ctime>
+
+#include <sys/resource.h>
+
+#include "app/FrameLoop.h"
+#include "benchmark/Bench.h"
+#include "benchmark/Process.h"
+#include "data/DataManager.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/window/Window.h"
+#include "playtest/Routes.h"
+
+namespace benchmark {
+namespace {
+
+using playtest::Driver;
+using playtest::Percentile;
+
+constexpr int kRepeats = 9;
+
+void ReportFrames(std::string_view where, const std::vector<float>& times) {
+  Report(fmt::format("frame in {}, median", where), Percentile(times, 0.5), 12, "ms");
+  Report(fmt::format("frame in {}, 99th percentile", where), Percentile(times, 0.99), 16.7, "ms");
+}
+
+/// The times of the frames that `play` runs.
+std::vector<float> FramesOf(Driver& driver, const Callback& play) {
+  driver.TakeFrameMilliseconds();
+  play();
+  return driver.TakeFrameMilliseconds();
+}
+
+/// Past the fourth level, where both modes have their full maps and the choice of weapons.
+Progress MidGame() {
+  return {.heroes = 3, .level = 6, .edit = [](DataManager& data) {
+            data.GameInfoPrefs().level_Spider = 6;
+            for (const MaterialPtr& entry : data.GameMaterials().lstMaterialPrefs) {
+              entry->number += entry->heroPrefs.isHero ? 0 : 2;
+              entry->Unlock();
+            }
+          }};
+}
+
+void MeasureMenu() {
+  const Setup setup(MidGame());
+  Driver driver(setup.options);
+  playtest::GoToMenu(driver);
+  driver.drawsEveryFrame = true;
+  driver.Step(1);
+  std::vector<float> times;
+  for (size_t slot = 0; slot < 3; ++slot) {
+    playtest::TapButton(driver, "ItemMaterial.ButtonClick", slot);
+    std::ranges::copy(FramesOf(driver, [&] { driver.Step(4); }), std::back_inserter(times));
+  }
+  ReportFrames("the menu", times);
+}
+
+/// Three fights from three seeds, each with the ways there and back.
+void MeasureFights(app::Mode mode, std::string_view name) {
+  for (const bool draw : {true, false}) {
+    std::vector<float> fighting;
+    std::vector<float> longestChanges;
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+      const Setup setup(MidGame(), mode, seed);
+      Driver driver(setup.options, draw);
+      driver.Step();
+      const auto there = FramesOf(driver, [&] { playtest::GoToFight(driver); });
+      std::ranges::copy(FramesOf(driver, [&] { PlayFight(driver); }), std::back_inserter(fighting));
+      const auto back = FramesOf(driver, [&] { playtest::GoToMenu(driver); });
+      longestChanges.push_back(std::max(Percentile(there, 1), Percentile(back, 1)));
+    }
+    if (draw) {
+      ReportFrames(name, fighting);
+      Report(fmt::format("longest frame on the way to {} and back", name), Percentile(longestChanges, 0.5), 100, "ms");
+    } else {
+      Report(fmt::format("frame in {} without drawing, median", name), Percentile(fighting, 0.5), 0.4, "ms");
+    }
+  }
+}
+
+void MeasureStart() {
+  const Setup setup({});
+  std::vector<float> times;
+  for (int i = 0; i < kRepeats; ++i) {
+    std::optional<Process> game;
+    times.push_back(Milliseconds([&] {
+      game.emplace(setup.folder.Path(), "--draw").Send("step 0\n");
+      game->AwaitAnswer();
+    }));
+  }
+  Report("process start to first frame, median", Percentile(times, 0.5), 500, "ms");
+}
+
+void MeasureLargeSave() {
+  const Setup setup({.heroes = 1000});
+  std::vector<float> times;
+  for (int i = 0; i < kRepeats; ++i) {
+    std::optional<Driver> driver;
+    times.push_back(Milliseconds([&] {
+      driver.emplace(setup.options);
+      // A change, or nothing would be written.
+      ++DataManager::Instance().GameCurrencyPrefs().gold;
+      driver->Quit();
+    }));
+  }
+  Report("start, load and save with 1,000 heroes, median", Percentile(times, 0.5), 50, "ms");
+}
+
+/// In the real frame loop, with the sounds made and mixed; in a real window where there is a display.
+void MeasurePause() {
+  constexpr float kWarmUpMs = 3000;
+  constexpr float kPauseMs = 5000;
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  Log::SetSink([](LogLevel, std::string_view) {});
+  const Setup setup({});
+  app::Game game(setup.options);
+  const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  app::FrameLoop loop(game, hasDisplay ? Provide<Window>("Mishmash benchmark") : Use<Window>());
+  const auto runFor = [&](float milliseconds) {
+    float elapsed = 0;
+    while (elapsed < milliseconds) {
+      elapsed += Milliseconds([&] { loop.Turn(); });
+    }
+    return elapsed;
+  };
+  runFor(kWarmUpMs);
+  Use<Lifecycle>().SetFocus(false);
+  const std::clock_t before = std::clock();
+  const float elapsed = runFor(kPauseMs);
+  const double busy = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+  Report(hasDisplay ? "processor use while paused" : "processor use while paused (off screen)", 100 * busy / elapsed, 2, "%");
+}
+
+}  // namespace
+
+void MeasureSpeed() {
+  MeasureMenu();
+  MeasureFights(app::Mode::Duel, "the duel");
+  MeasureFights(app::Mode::Spider, "the rope mode");
+  MeasurePause();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  Report("resident memory, at its highest so far", static_cast<double>(usage.ru_maxrss) / 1024, 250, "MB");
+  MeasureStart();
+  MeasureLargeSave();
+}
+
+}  // namespace benchmark
