@@ -33,7 +33,8 @@ bool FrameLoop::Turn() {
   }
 
   const Stopwatch::time_point now = Stopwatch::now();
-  const auto period = Stopwatch::duration(std::chrono::seconds(1)) / std::max(Use<Screen>().targetFrameRate, 1);
+  const auto period =
+      Stopwatch::duration(std::chrono::seconds(1)) / std::max(Use<Screen>().targetFrameRate, 1);
   nextFrame = std::max(nextFrame + period, now);
   game.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), draw);
   if (draw) {

@@ -6,8 +6,8 @@
 #include "duel/GameMode_Ragdoll.h"
 #include "duel/HeroRagdollBase.h"
 #include "engine/physics/RigidBody.h"
-#include "services/GameManager.h"
 #include "playtest/Progress.h"
+#include "services/GameManager.h"
 #include "support/ServicesTest.h"
 
 /// The real duel scene after its first frames, with both fighters still held.

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "playtest/Driver.h"
+#include "playtest/Progress.h"
 #include "playtest/Routes.h"
 #include "playtest/TempFolder.h"
-#include "playtest/Progress.h"
 
 /// The whole game on a fresh data folder, played by touches alone. The test fails on any `exception` line.
 /// A step that cannot be taken throws, which ends the test with a description of the screen.

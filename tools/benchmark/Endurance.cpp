@@ -48,13 +48,17 @@ void MeasureDuels(int count) {
 
 void MeasureRounds(int count) {
   for (const auto& [mode, name] : {std::pair{app::Mode::Duel, "duel"}, {app::Mode::Spider, "rope"}}) {
-    const Setup setup({.heroes = 5, .level = 2, .edit = [](DataManager& data) {
-                         // Strong enough to win every round, and with nothing left to unlock on the way.
-                         for (const MaterialPtr& entry : data.GameMaterials().lstMaterialPrefs) {
-                           entry->heroPrefs.atk = entry->heroPrefs.hp = entry->heroPrefs.isHero ? 2000 : 0;
-                           entry->Unlock();
-                         }
-                       }},
+    const Setup setup({.heroes = 5,
+                       .level = 2,
+                       .edit =
+                           [](DataManager& data) {
+                             // Strong enough to win every round, and with nothing left to unlock on the way.
+                             for (const MaterialPtr& entry : data.GameMaterials().lstMaterialPrefs) {
+                               entry->heroPrefs.atk = entry->heroPrefs.hp =
+                                   entry->heroPrefs.isHero ? 2000 : 0;
+                               entry->Unlock();
+                             }
+                           }},
                       mode);
     Driver driver(setup.options);
     double objects = 0;
@@ -73,8 +77,10 @@ void MeasureRounds(int count) {
         megabytes = playtest::ResidentMegabytes();
       }
     }
-    Report(fmt::format("objects gained from {} round 10 to {}", name, count), static_cast<double>(Engine::ObjectCount()) - objects, 0);
-    Report(fmt::format("memory gained from {} round 10 to {}", name, count), 100 * (playtest::ResidentMegabytes() / megabytes - 1), 10, "%");
+    Report(fmt::format("objects gained from {} round 10 to {}", name, count),
+           static_cast<double>(Engine::ObjectCount()) - objects, 0);
+    Report(fmt::format("memory gained from {} round 10 to {}", name, count),
+           100 * (playtest::ResidentMegabytes() / megabytes - 1), 10, "%");
     Report("exceptions", static_cast<double>(driver.Exceptions().size()), 0);
   }
 }
@@ -97,9 +103,12 @@ void MeasureKills(int count) {
     }
     Driver driver(setup.options);
     const auto isHero = [](const MaterialPtr& entry) { return entry->heroPrefs.isHero; };
-    const auto isDamage = [](const Driver::LogLine& line) { return line.text.find("unreadable") != std::string::npos; };
-    losses += std::ranges::count_if(DataManager::Instance().GameMaterials().lstMaterialPrefs, isHero) != kHeroes ||
-              std::ranges::any_of(driver.TakeLog(), isDamage);
+    const auto isDamage = [](const Driver::LogLine& line) {
+      return line.text.find("unreadable") != std::string::npos;
+    };
+    losses +=
+        std::ranges::count_if(DataManager::Instance().GameMaterials().lstMaterialPrefs, isHero) != kHeroes ||
+        std::ranges::any_of(driver.TakeLog(), isDamage);
   }
   Report(fmt::format("saves damaged by {} kills", count), losses, 0);
 }

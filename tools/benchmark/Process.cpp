@@ -22,7 +22,8 @@ Process::Process(const std::filesystem::path& dataFolder, const char* option) {
   posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
   const char* arguments[] = {program.c_str(), "--data-dir", dataFolder.c_str(), option, nullptr};
-  const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+  const int error =
+      posix_spawn(&id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(toChild[0]);
   close(fromChild[1]);

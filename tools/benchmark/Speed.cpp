@@ -71,7 +71,8 @@ void MeasureFights(app::Mode mode, std::string_view name) {
     }
     if (draw) {
       ReportFrames(name, fighting);
-      Report(fmt::format("longest frame on the way to {} and back", name), Percentile(longestChanges, 0.5), 100, "ms");
+      Report(fmt::format("longest frame on the way to {} and back", name), Percentile(longestChanges, 0.5),
+             100, "ms");
     } else {
       Report(fmt::format("frame in {} without drawing, median", name), Percentile(fighting, 0.5), 0.4, "ms");
     }
@@ -128,7 +129,8 @@ void MeasurePause() {
   const std::clock_t before = std::clock();
   const float elapsed = runFor(kPauseMs);
   const double busy = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-  Report(hasDisplay ? "processor use while paused" : "processor use while paused (off screen)", 100 * busy / elapsed, 2, "%");
+  Report(hasDisplay ? "processor use while paused" : "processor use while paused (off screen)",
+         100 * busy / elapsed, 2, "%");
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   const std::array counted{
       addCounted("duels", "How seeded duels go", 100, benchmark::MeasureDuels),
       addCounted("rounds", "Growth over rounds of menu, fight and menu", 100, benchmark::MeasureRounds),
-      addCounted("kills", "Whether the save survives the process being killed", 200, benchmark::MeasureKills)};
+      addCounted("kills", "Whether the save survives the process being killed", 200,
+                 benchmark::MeasureKills)};
   CLI::App* random = commandLine.add_subcommand("random", "What a random player runs into");
   random->add_option("hours", hours, "Simulated; 1 by default")->check(CLI::Range(0.001, 1000.0));
   random->add_option("--seed", seed, "The first of the seeds");
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
   }
 
   try {
-    const auto chosen = std::ranges::find_if(counted, [](const auto& entry) { return entry.first->parsed(); });
+    const auto chosen =
+        std::ranges::find_if(counted, [](const auto& entry) { return entry.first->parsed(); });
     if (chosen != counted.end()) {
       chosen->second();
     } else if (random->parsed()) {

@@ -72,7 +72,8 @@ void RandomPlayer::TapButton(const View& view) {
   }
   std::vector<std::string> lots(handlers.begin(), handlers.end());
   // Filling the board must outpace emptying it, or hardly anything would be merged.
-  for (const char* favourite : {"ItemMaterial.ButtonClick", "ItemHero.ButtonClick", "HeroMerger.ButtonMergeIt"}) {
+  for (const char* favourite :
+       {"ItemMaterial.ButtonClick", "ItemHero.ButtonClick", "HeroMerger.ButtonMergeIt"}) {
     lots.insert(lots.end(), 4 * handlers.count(favourite), favourite);
   }
   const std::string& handler = lots[random.Range(0, static_cast<int>(lots.size()))];

@@ -23,7 +23,8 @@ void TapUntil(Driver& driver, std::initializer_list<std::string_view> handlers, 
     if (fits(view)) {
       return true;
     }
-    const auto offered = std::ranges::find_if(handlers, [&](auto handler) { return !view.ButtonsOf(handler).empty(); });
+    const auto offered =
+        std::ranges::find_if(handlers, [&](auto handler) { return !view.ButtonsOf(handler).empty(); });
     if (view.hand && view.HasPopup("PopupTutorial")) {
       driver.Tap(*view.hand);
     } else if (offered != handlers.end()) {
@@ -70,8 +71,9 @@ void TapButton(Driver& driver, std::string_view handler, size_t index) {
 
 void GoToMenu(Driver& driver) {
   TapUntil(driver,
-           {"PopupWin.ButtonClaim", "PopupLose.ButtonClose", "PopupLuckyGift.ButtonClaim", "PopupLuckyGift.ButtonNoThank",
-            "PopupRewardComeback.ButtonClaim", "PopupClaimItem.ButtonClaim", "PopupStoneLucky.ButtonClose"},
+           {"PopupWin.ButtonClaim", "PopupLose.ButtonClose", "PopupLuckyGift.ButtonClaim",
+            "PopupLuckyGift.ButtonNoThank", "PopupRewardComeback.ButtonClaim", "PopupClaimItem.ButtonClaim",
+            "PopupStoneLucky.ButtonClose"},
            [](const View& view) { return view.popups == std::vector<std::string>{"PopupMainMenu"}; });
 }
 
