@@ -29,6 +29,8 @@ void AddRopeWork(PlayerSpider& hero, Builder root) {
   auto& movement = root.Add<SpiderMovement>();
   movement.rope = AddRope(root, Color::Hex(0xfff6e0));
   movement.midPoint = root;
+  // At its top speed in a third of a second, so that a short touch is answered too.
+  movement.speed = 0.9f;
   movement.wallLayer = LayerBit(kWallLayer) | LayerBit(kHookLayer);
   hero.spiderMovement = movement;
 }
@@ -94,7 +96,7 @@ PlayerSpider& AddHero(SceneObject& parent) {
   hero.heroFragmentLoader = figure.model;
   hero.anim = figure.model.Get<ClipPlayer>();
   hero.animator = figure.model.Get<Animator>();
-  hero.hitTemplate = Shrunk(effects::LimbHit());
+  hero.hitTemplate = effects::WeaponHit();
   hero.upgradeEffect = effects::AddUpgradeSparkle(upright.Child("Upgrade").Scale(kFigureScale).transform());
 
   auto& show = upright.Add<HeroFigure>();

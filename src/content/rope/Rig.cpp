@@ -56,7 +56,7 @@ void AddCloseUp(HeroBaseSpider& body, Builder upright) {
   auto& view = closeUp.Add<VirtualCamera>();
   view.priority = 1;
   view.follow = body.transform();
-  view.followOffset = {0, 0.4f, -17};
+  view.followOffset = {0, 0.4f, -21};
   view.lag = 0.45f;
   body.virtualCamera = closeUp;
 }
