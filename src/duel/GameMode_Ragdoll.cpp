@@ -157,6 +157,7 @@ void GameMode_Ragdoll::OnDie(IActor& actor) {
 void GameMode_Ragdoll::EndFight(bool isWin) {
   const Callback leave = PlanWayToMenu();
   PopupBlockOperation::Show();
+  PopupGamePlayRagdoll::FadeOutControls();
   CameraManager_Ragdoll->OnGameOver(
       isWin ? *enemy : *player, isWin ? *player : *enemy, WhileAlive([this, isWin, leave] {
         PopupBlockOperation::Dismiss();

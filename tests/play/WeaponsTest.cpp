@@ -27,6 +27,10 @@ protected:
   void EnterDuel(const Progress& progress = {.level = 41}) {
     duel.reset();
     LaunchToMenu(progress);
+    Step(0.1);
+    if (Look().HasPopup("PopupClaimItem")) {
+      Tap("PopupClaimItem.ButtonClose");
+    }
     Tap("PopupMainMenu.ButtonPlay");
     Tap("ItemHeroSelectGame.ButtonClick");
     Tap("PopupSelectGame.ButtonPlay");
@@ -53,8 +57,10 @@ protected:
   }
 
   void WatchVideoFor(std::string_view handler) {
+    Step(1);  // For the next video to load.
     Tap(handler);
-    Tap("Advert.Close");
+    Step(0.5);
+    WaitUntil([](const View& view) { return !view.advert; });
     Step(0.1);
   }
 

@@ -18,7 +18,9 @@ namespace {
 
 // The mounts' outward rolls: the left one lies along the arm, the right one holds its weapon up.
 constexpr float kLeftRoll = 60;
-constexpr float kRightRoll = 25;
+constexpr float kRightRoll = 40;
+/// Long weapons lean towards the camera, to pass in front of the head.
+constexpr Vec3 kLean{-20, 0, 0};
 
 /// The roll about z that tips what a resting hand holds away from the body.
 float Outward(const Transform& hand, float degrees) {
@@ -42,9 +44,9 @@ Collider& Reach(Builder weapon, float tip) {
 void BuildFist(Builder root) {
   root.Add<Weapon_1_Gloves_Skill>().hitTemplate = effects::WeaponHit();
   // It falls on where the defender was, so it has to be quick to be seen to hit.
-  root.Add<BulletMovementComponent>().speed = 26;
+  root.Add<BulletMovementComponent>().speed = 18;
   root.Add<BulletDamageComponent>();
-  Model(root, WeaponType::weapon_1_gloves).Position({0, 2, 0}).Rotation({0, 0, 180}).Scale(3.2f);
+  Model(root, WeaponType::weapon_1_gloves).Position({0, 1.8f, -1}).Rotation({0, 0, 180}).Scale(3);
   FistTrail(root);
 }
 
@@ -59,9 +61,9 @@ void BuildSword(Builder root, Ref<HeroRagdollBase> bearer) {
   auto& sword = root.Add<Weapon_2_Sword>();
   sword.speed = 840;
   sword.objSkill = SwordWhirl(root);
-  Model(root, WeaponType::weapon_2_sword);
+  Model(root, WeaponType::weapon_2_sword).Rotation(kLean).Scale(1.2f);
   const Builder blade = root.Child("Blade");
-  sword.collider = Reach(blade, 1.75f);
+  sword.collider = Reach(blade, 1.95f);
   blade.Add<Attacker>().heroRagdollBase = bearer;
 }
 
@@ -72,8 +74,8 @@ void BuildShield(Builder root, float mountRoll) {
 
 void BuildChicken(Builder root) {
   root.Add<Weapon_4_Chicken>();
-  Model(root, WeaponType::weapon_4_chicken).Scale(1.15f);
-  Reach(root, 1.9f);
+  Model(root, WeaponType::weapon_4_chicken).Rotation(kLean).Scale(1.3f);
+  Reach(root, 2.05f);
   ChickenFeathers(root);
 }
 

@@ -26,12 +26,12 @@ constexpr WeaponBlurb kBlurbs[] = {
     {"POWER GLOVE", "Calls down a giant fist", icons::Gloves, Tone::Danger},
     {"SPIN SWORD", "Whirls like a propeller", icons::Sword, Tone::Violet},
     {"BOOMERANG", "Flies out and comes back", icons::Shield, Tone::Video},
-    {"CHICKEN", "No tricks. Hits hardest", icons::Chicken, Tone::Gold},
+    {"CHICKEN", "Slaps all that it touches", icons::Chicken, Tone::Gold},
 };
 
-/// A word above the fighters' heads, on a comic-book impact `burst` large.
+/// A word on a comic-book impact `burst` large.
 Builder Shout(Builder area, const char* text, float size, Color color, std::optional<Vec2> burst = {}) {
-  const Builder word = area.Group(text).Size(1000, 400).At({0.5f, 0.8f});
+  const Builder word = area.Group(text).Size(1000, 400);
   if (burst) {
     word.Image("Impact", sprites::HitBurst()).Size(burst->x, burst->y);
   }
@@ -42,13 +42,14 @@ Builder Shout(Builder area, const char* text, float size, Color color, std::opti
 void BuildReadyBanner(Builder root, PopupFighting& popup) {
   // It takes no touches, so that the player can have a finger on the stick when the fight begins.
   const Builder area = kit::Overlay(root, popup);
-  popup.objReady = Shout(area, "READY?", 190, kWhite).Hidden();
-  popup.objFight = Shout(area, "FIGHT!", 200, theme::kDanger, Vec2(1040, 520)).Hidden();
+  constexpr Vec2 kBelowTheFighters{0.5f, 0.28f};
+ popup.objReady = Shout(area, "READY?", 190, kWhite).At(kBelowTheFighters).Hidden();
+  popup.objFight = Shout(area, "FIGHT!", 190, kWhite, Vec2(1000, 440)).At(kBelowTheFighters).Hidden();
 }
 
 void BuildKnockOutBanner(Builder root, PopupRagdollKO& popup) {
   const Builder area = kit::Overlay(root, popup);
-  Shout(area, "K.O.", 280, theme::kDanger, Vec2(900, 620));
+  Shout(area, "K.O.", 240, theme::kDanger, Vec2(820, 500)).Top(180);
 
   // It slams down, and is gone again by the time that the result popup opens over it.
   const auto slam = std::make_shared<AnimationClip>("slam", 2);

@@ -36,13 +36,11 @@ Widget& AddUpgradeCard(Builder row, const char* title, SpritePtr icon, Tone tone
 }
 
 Builder BuffButton(Builder view, const char* text, SpritePtr icon, Tone tone) {
-  const Builder button = kit::IconButton(view, text, std::move(icon), tone, 150);
+  const Builder button = kit::IconButton(view, text, std::move(icon), tone, 136);
   button.Image("Video", sprites::Dot(Tone::Go))
-      .Size(76)
-      .At(anchor::kTopRight, -8, -8)
-      .Icon("Icon", icons::Video(), 48);
-  button.Text("Label", theme::kCaption, text).Size(190, 50).At(anchor::kBottom, 0, -4);
-  return button.Left(kMargin + 10);
+      .Size(66).At(anchor::kTopLeft, 10, -10).Icon("Icon", icons::Video(), 42);
+  button.Text("Label", theme::kCaption.Sized(36), text).Size(160, 46).At(anchor::kBottom, 0, -8);
+  return button.Top(kMargin + 4);
 }
 
 void AddSkillButton(Builder view, Screen& popup) {
@@ -56,7 +54,7 @@ void AddSkillButton(Builder view, Screen& popup) {
   };
 
   const Builder idle = button.Group("Inactive");
-  face(idle, Tone::Slate, theme::kMuted.WithAlpha(0.5f));
+  face(idle, Tone::Slate, theme::kSlate);
   popup.objSkillInActive = idle;
 
   // The countdown belongs to the active look: the chicken counts down too, to nothing.
@@ -122,15 +120,15 @@ void BuildDuelScreen(Builder root, Screen& popup) {
   const Builder fight = area.Group("Fight View");
   popup.objGame = fight;
   popup.objBuffShield =
-      BuffButton(fight, "ARMOR", icons::Shield(), Tone::Video).Top(210).OnClick<&Screen::ButtonShield>(popup);
+      BuffButton(fight, "ARMOR", icons::Shield(), Tone::Video).Right(kMargin + 168).OnClick<&Screen::ButtonShield>(popup);
   popup.objBuffPower = BuffButton(fight, "HIT x3", icons::Gloves(), Tone::Violet)
-                           .Top(420)
+                           .Right(kMargin)
                            .OnClick<&Screen::ButtonPower>(popup);
   popup.objTutorial = SteeringHint(fight);
   AddSkillButton(fight, popup);
 
   kit::IconButton(area, "Home", icons::Home()).Top(kMargin).Left(kMargin).OnClick<&Screen::ButtonHome>(popup);
-  popup.txtLevel = area.Text("Level", theme::kHeading).Size(380, 124).Top(kMargin);
+  popup.txtLevel = area.Text("Level", theme::kHeading.Sized(76)).Size(330, 124).Top(kMargin);
 }
 
 }  // namespace content

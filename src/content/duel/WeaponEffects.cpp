@@ -64,23 +64,23 @@ std::vector<Vec3> Arc(float radius, float degrees) {
 
 Builder GloveFlames(Builder glove) {
   ParticleStyle flames =
-      Wake(sprites::SmokePuff(), 45, 0.75f, {theme::kOrange, theme::kGold, theme::kDanger});
+      Wake(sprites::SmokePuff(), 50, 1, {theme::kOrange, theme::kGold, theme::kDanger});
   flames.gravity = {0, 16, 0};
   return Emit(glove, "Flames", std::move(flames)).Position({0, 0.15f, 0.3f});
 }
 
 Builder FistTrail(Builder fist) {
-  const Builder trail = fist.Child("Trail").Position({0, 2, 0.6f});
+  const Builder trail = fist.Child("Trail").Position({0, 2.2f, 0});
   Streak(trail, {{0, 0, 0}, {0, 7, 0}}, 2.6f, 0.6f, kFlame.WithAlpha(0.85f));
   Emit(trail, "Flames", Wake(sprites::SmokePuff(), 70, 1.7f, {theme::kOrange, theme::kGold, kFlame}));
   return trail;
 }
 
 Builder SwordWhirl(Builder sword) {
-  const Builder whirl = sword.Child("Whirl").Position({0, 0, 0.1f});
-  Streak(whirl, Arc(1.2f, 200), 1.05f, 0.3f, kIce.WithAlpha(0.75f));
-  Streak(whirl, Arc(1.7f, 280), 0.16f, 0.04f, kWhite);
-  Emit(whirl, "Sparks", Wake(sprites::Spark(), 30, 0.6f, {kWhite, kIce})).Position({0, 1.65f, -0.3f});
+  const Builder whirl = sword.Child("Whirl").Position({0, 0, -0.3f});
+  Streak(whirl, Arc(1.4f, 230), 1.1f, 0.35f, kWhite.WithAlpha(0.9f));
+  Streak(whirl, Arc(1.95f, 330), 0.3f, 0.08f, theme::kViolet);
+  Emit(whirl, "Sparks", Wake(sprites::Spark(), 30, 0.6f, {kWhite, kIce})).Position({0, 1.9f, -0.4f});
   return whirl;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/events/GameEvents.h"
 #include "meta/tutorial/HandSuggestManager.h"
 #include "meta/tutorial/PopupHandSuggest.h"
@@ -31,6 +32,14 @@ void PopupGamePlayRagdoll::Show(int level, Callback onBuffShield, Callback onBuf
     popup.onUpgradeSuccess = std::move(onUpgradeSuccess);
     popup.onClickButtonSkill = std::move(onClickButtonSkill);
   });
+}
+
+void PopupGamePlayRagdoll::FadeOutControls() {
+  if (const auto screen = Instance()) {
+    auto& controls = screen->objGame->GetOrAdd<AlphaGroup>();
+    controls.takesTouches = false;
+    TweenFade(controls, 0, 0.25f).Unscaled();
+  }
 }
 
 void PopupGamePlayRagdoll::Init() {

@@ -15,6 +15,9 @@ public:
   static void Show(int level, Callback onBuffShield, Callback onBuffPower, Callback onStartGame,
                    Callback onUpgradeSuccess, Callback onClickButtonSkill);
 
+  /// Clears the picture for the knock-out sequence. The screen itself stays open.
+  static void FadeOutControls();
+
   void ButtonClose() { Dismiss(); }
   void ButtonHome();
   void ButtonShield() { OfferBuff(onBuffShield); }
