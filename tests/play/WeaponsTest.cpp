@@ -18,7 +18,7 @@ using playtest::View;
 namespace {
 
 constexpr auto kIdle = DuelPlayer::Style::Idle;
-constexpr auto kCharge = DuelPlayer::Style::Charge;
+
 constexpr std::string_view kGloves = "POWER GLOVE", kSword = "SPIN SWORD", kShield = "BOOMERANG", kChicken = "CHICKEN";
 
 class WeaponsTest : public PlayTest {
@@ -54,6 +54,15 @@ protected:
       }
     }
     throw std::runtime_error("The weapon is never offered");
+  }
+
+  void SteerTo(Vec3 goal) { duel->Steer(Normalized(Vec2(goal - Player().rigidbody->Position()))); }
+
+  /// Darts in and out of a long weapon's reach until `isDone`, for half a minute at most.
+  void FenceUntil(const std::function<bool()>& isDone) {
+    for (int frame = 0; frame < 30 * 60 && !isDone(); ++frame) {
+      SteerTo(Bot().rigidbody->Position() - kRight * (frame % 120 < 60 ? 5.f : 2.5f));
+    }
   }
 
   void WatchVideoFor(std::string_view handler) {
@@ -130,26 +139,22 @@ TEST_F(WeaponsTest, TheSwordSpinsSettlesAndCutsBeyondArmsReach) {
   EXPECT_NE(sword.LocalRotation(), Quat());
   duel->Fight(kIdle, 4.6);
   EXPECT_EQ(sword.LocalRotation(), Quat());
-  for (int i = 0; i < 30 && blowsOutOfReach == 0; ++i) {
-    duel->Fight(kCharge, 1);
-  }
+  FenceUntil([this] { return blowsOutOfReach > 0; });
   EXPECT_GT(blowsOutOfReach, 0);
 }
 
 TEST_F(WeaponsTest, TheChickenHitsWhatItTouches) {
   FightWith(kChicken);
-  for (int i = 0; i < 40 && !Value(blows, Contains(WeaponDamage(150))); ++i) {
-    duel->Fight(kCharge, 1);
-  }
+  FenceUntil([this] { return Value(blows, Contains(WeaponDamage(150))); });
   EXPECT_THAT(blows, Contains(WeaponDamage(150)));
 }
 
 TEST_F(WeaponsTest, ABoxFallsAndGivesItsWeaponToWhoeverTakesIt) {
   FightWith(kGloves);
-  const auto steerTo = [this](Vec3 goal) { duel->Steer(Normalized(Vec2(goal - Player().rigidbody->Position()))); };
+  
   const auto awaitLanding = [&] {
     for (int frame = 0; frame < 60 * 60; ++frame) {
-      steerTo({-8, 7, 0});
+      SteerTo({-8, 7, 0});
       if (const auto box = SceneObject::Find<WeaponBox>(); box && box->objLanded->IsActive()) {
         return box;
       }
@@ -166,7 +171,7 @@ TEST_F(WeaponsTest, ABoxFallsAndGivesItsWeaponToWhoeverTakesIt) {
 
     const Ref<WeaponBase> held[] = {Player().currentWeapon, Bot().currentWeapon};
     for (int frame = 0; frame < 60 * 30 && box->object().IsActive(); ++frame) {
-      steerTo(box->transform().Position());
+      SteerTo(box->transform().Position());
     }
     Step();
     ASSERT_NE(bool(held[0]), bool(held[1])) << "one of the two has swapped weapons";

@@ -16,9 +16,9 @@
 namespace content {
 namespace {
 
-// The mounts' outward rolls: the left one lies along the arm, the right one holds its weapon up.
+// The mounts' outward rolls: the left one lies along the arm, the right one points its weapon at the opponent.
 constexpr float kLeftRoll = 60;
-constexpr float kRightRoll = 40;
+constexpr float kRightRoll = 70;
 /// Long weapons lean towards the camera, to pass in front of the head.
 constexpr Vec3 kLean{-20, 0, 0};
 
@@ -36,7 +36,7 @@ Collider& Reach(Builder weapon, float tip) {
   auto& reach = weapon.Add<CapsuleCollider>();
   reach.isTrigger = true;
   reach.radius = 0.26f;
-  reach.Span({0, 0.55f, 0}, {0, tip - reach.radius, 0});
+  reach.Span({0, 0.45f, 0}, {0, tip - reach.radius, 0});
   weapon.object().SetTag(TagKeys::Weapon);
   return reach;
 }

@@ -133,7 +133,7 @@ Builder BoxTwinkles(Builder box) {
 
 Builder BoxBeacon(Builder box, float groundY) {
   const Builder beacon = box.Child("Beacon").Position({0, groundY, 0});
-  Streak(beacon, {{0, 0, 0.8f}, {0, 9, 0.8f}}, 1.3f, 1.9f, kFlame.WithAlpha(0.6f));
+  Streak(beacon, {{0, 0, 0.8f}, {0, 17, 0.8f}}, 1.3f, 1.9f, kFlame.WithAlpha(0.6f));
   effects::AddLayer(beacon.object(), effects::Billows(8, 0.9f, 1.5f, {kWhite}));
   return beacon;
 }
