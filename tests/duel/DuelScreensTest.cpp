@@ -67,6 +67,9 @@ TEST_F(DuelScreensTest, TheSkillButtonCastsOnlyWhenASkillIsReady) {
   Server::Get<OnShowButtonSkill>().Dispatch(false, true);
   EXPECT_FALSE(casts());
   EXPECT_FALSE(Shows("No weapon yet!")) << "the chicken is a weapon";
+
+  PopupGamePlayRagdoll::FadeOutControls();
+  EXPECT_FALSE(TapButton("PopupGamePlayRagdoll.ButtonShield"));
 }
 
 TEST_F(DuelScreensTest, APriceSaturatesInsteadOfTurningFree) {

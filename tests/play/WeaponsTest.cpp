@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "playtest/DuelPlayer.h"
+#include "playtest/Routes.h"
 #include "support/PlayTest.h"
 
 using testing::AnyOf, testing::Contains, testing::EndsWith, testing::IsEmpty, testing::IsSupersetOf, testing::Not, testing::Value;
@@ -27,14 +28,7 @@ protected:
   void EnterDuel(const Progress& progress = {.level = 41}) {
     duel.reset();
     LaunchToMenu(progress);
-    Step(0.1);
-    if (Look().HasPopup("PopupClaimItem")) {
-      Tap("PopupClaimItem.ButtonClose");
-    }
-    Tap("PopupMainMenu.ButtonPlay");
-    Tap("ItemHeroSelectGame.ButtonClick");
-    Tap("PopupSelectGame.ButtonPlay");
-    WaitForPopup("PopupGamePlayRagdoll");
+    playtest::GoToFight(*game);
     duel.emplace(*game);
     duel->afterFrame = [this] { NoteBlow(); };
   }

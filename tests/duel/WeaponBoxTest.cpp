@@ -1,0 +1,41 @@
+#include "duel/weapons/WeaponBox.h"
+
+#include <map>
+
+#include "content/duel/Armoury.h"
+#include "duel/DuelTest.h"
+#include "duel/weapons/WeaponBase.h"
+
+namespace {
+
+using WeaponBoxTest = DuelTest;
+
+TEST_F(WeaponBoxTest, OnlyThePlayerGetsTheChickenAndACatchInTheAirLeavesNoMark) {
+  Enter();
+  for (const auto& [fighter, expected] : {std::pair(player, "Chicken"), std::pair(bot, "Sword")}) {
+    const Ref<WeaponBox> box =
+        Instantiate(content::WeaponBoxTemplate(), fighter->head->Position() + kUp * 2.5f).Get<WeaponBox>();
+    box->Init();
+    box->weaponType = WeaponType::weapon_4_chicken;
+    RunSeconds(1);
+    EXPECT_FALSE(box->object().IsActive());
+    EXPECT_EQ(fighter->currentWeapon->object().Name(), expected);
+  }
+  EXPECT_FALSE(DataManager::Instance().TutorialPrefs().pickWeaponOneTimes);
+}
+
+TEST_F(WeaponBoxTest, TheDrawFollowsTheDropRates) {
+  Enter();
+  WeaponBox& box = *Instantiate(content::WeaponBoxTemplate(), kUp * 7.f).Get<WeaponBox>();
+  std::map<WeaponType, int> counts;
+  for (int i = 0; i < 2000; ++i) {
+    box.Init();
+    ++counts[box.weaponType];
+  }
+  EXPECT_EQ(counts.size(), 4u);
+  for (const auto& [weapon, count] : counts) {
+    EXPECT_NEAR(count, weapon == WeaponType::weapon_4_chicken ? 200 : 600, 70);
+  }
+}
+
+}  // namespace
