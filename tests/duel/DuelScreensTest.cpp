@@ -29,7 +29,8 @@ protected:
 
   void OpenDuelScreen() {
     const auto note = [this](const char* name) { return [this, name] { heard.push_back(name); }; };
-    PopupGamePlayRagdoll::Show(1, note("shield"), note("power"), note("start"), note("upgrade"), note("skill"));
+    PopupGamePlayRagdoll::Show(1, note("shield"), note("power"), note("start"), note("upgrade"),
+                               note("skill"));
     RunFrames(2);
   }
 
@@ -124,7 +125,9 @@ TEST_F(DuelScreensTest, AWeaponOfferPausesTheGameAndEndsInOneWayOnly) {
   const auto offer = [this] {
     PopupRandomWeapon::Show(
         WeaponType::weapon_3_shield,
-        [this](WeaponType weapon) { heard.push_back(weapon == WeaponType::weapon_3_shield ? "claim" : "wrong"); },
+        [this](WeaponType weapon) {
+          heard.push_back(weapon == WeaponType::weapon_3_shield ? "claim" : "wrong");
+        },
         [this] { heard.push_back("close"); });
   };
   offer();

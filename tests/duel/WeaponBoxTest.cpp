@@ -1,10 +1,9 @@
-#include "duel/weapons/WeaponBox.h"
-
 #include <map>
 
 #include "content/duel/Armoury.h"
 #include "duel/DuelTest.h"
 #include "duel/weapons/WeaponBase.h"
+#include "duel/weapons/WeaponBox.h"
 
 namespace {
 

@@ -4,23 +4,25 @@
 #include "duel/Attacker.h"
 #include "duel/Defender.h"
 #include "duel/HeroRagdollBase.h"
-#include "duel/weapons/WeaponBox.h"
 #include "duel/weapons/WeaponBase.h"
+#include "duel/weapons/WeaponBox.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "playtest/DuelPlayer.h"
 #include "playtest/Routes.h"
 #include "support/PlayTest.h"
 
-using testing::AnyOf, testing::Contains, testing::EndsWith, testing::IsEmpty, testing::IsSupersetOf, testing::Not, testing::Value;
 using playtest::DuelPlayer;
 using playtest::View;
+using testing::AnyOf, testing::Contains, testing::EndsWith, testing::IsEmpty, testing::IsSupersetOf,
+    testing::Not, testing::Value;
 
 namespace {
 
 constexpr auto kIdle = DuelPlayer::Style::Idle;
 
-constexpr std::string_view kGloves = "POWER GLOVE", kSword = "SPIN SWORD", kShield = "BOOMERANG", kChicken = "CHICKEN";
+constexpr std::string_view kGloves = "POWER GLOVE", kSword = "SPIN SWORD", kShield = "BOOMERANG",
+                           kChicken = "CHICKEN";
 
 class WeaponsTest : public PlayTest {
 protected:
@@ -39,7 +41,8 @@ protected:
       EnterDuel();
       Tap("PopupGamePlayRagdoll.ButtonTapToPlay");
       auto cells = WaitUntil([](const View& view) { return view.HasText("SELECT"); }).texts;
-      std::erase_if(cells, [](auto& text) { return !Value(text, AnyOf(kGloves, kSword, kShield, kChicken)); });
+      std::erase_if(cells,
+                    [](auto& text) { return !Value(text, AnyOf(kGloves, kSword, kShield, kChicken)); });
       if (const auto cell = std::ranges::find(cells, weapon); cell != cells.end()) {
         Tap("ItemWeapon.ButtonClick", cell - cells.begin());
         duel->Begin();
@@ -82,7 +85,7 @@ protected:
   }
 
   std::optional<DuelPlayer> duel;
-  std::vector<int> blows;  ///< What the bot has lost, frame by frame.
+  std::vector<int> blows;   ///< What the bot has lost, frame by frame.
   int blowsOutOfReach = 0;  ///< Those that no fist or foot was near enough to deal.
 
 private:
@@ -145,7 +148,7 @@ TEST_F(WeaponsTest, TheChickenHitsWhatItTouches) {
 
 TEST_F(WeaponsTest, ABoxFallsAndGivesItsWeaponToWhoeverTakesIt) {
   FightWith(kGloves);
-  
+
   const auto awaitLanding = [&] {
     for (int frame = 0; frame < 60 * 60; ++frame) {
       SteerTo({-8, 7, 0});

@@ -43,7 +43,7 @@ void BuildReadyBanner(Builder root, PopupFighting& popup) {
   // It takes no touches, so that the player can have a finger on the stick when the fight begins.
   const Builder area = kit::Overlay(root, popup);
   constexpr Vec2 kBelowTheFighters{0.5f, 0.28f};
- popup.objReady = Shout(area, "READY?", 190, kWhite).At(kBelowTheFighters).Hidden();
+  popup.objReady = Shout(area, "READY?", 190, kWhite).At(kBelowTheFighters).Hidden();
   popup.objFight = Shout(area, "FIGHT!", 190, kWhite, Vec2(1000, 440)).At(kBelowTheFighters).Hidden();
 }
 

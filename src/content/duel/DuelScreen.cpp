@@ -38,7 +38,9 @@ Widget& AddUpgradeCard(Builder row, const char* title, SpritePtr icon, Tone tone
 Builder BuffButton(Builder view, const char* text, SpritePtr icon, Tone tone) {
   const Builder button = kit::IconButton(view, text, std::move(icon), tone, 136);
   button.Image("Video", sprites::Dot(Tone::Go))
-      .Size(66).At(anchor::kTopRight, -8, -12).Icon("Icon", icons::Video(), 42);
+      .Size(66)
+      .At(anchor::kTopRight, -8, -12)
+      .Icon("Icon", icons::Video(), 42);
   button.Text("Label", theme::kCaption.Sized(36), text).Size(160, 46).At(anchor::kBottom, 0, -8);
   return button.Top(kMargin + 4);
 }
@@ -63,8 +65,7 @@ void AddSkillButton(Builder view, Screen& popup) {
   popup.imgSkillBar =
       active.Image("Bar", {sprites::Disc(), theme::kGold}).Fill(-16).Filled(FillMode::Radial, 0);
   face(active, Tone::Orange, kWhite);
-  const Builder countdown =
-      active.Image("Cool-down", sprites::RoundButton(Tone::Slate)).Fill();
+  const Builder countdown = active.Image("Cool-down", sprites::RoundButton(Tone::Slate)).Fill();
   popup.txtTimeWeaponCoolDown = countdown.Text("Seconds", theme::kBody.Sized(130)).Move(0, 8);
   popup.objTimeCoolDown = countdown.Hidden();
   popup.objSkillActive = active;
@@ -119,8 +120,9 @@ void BuildDuelScreen(Builder root, Screen& popup) {
 
   const Builder fight = area.Group("Fight View");
   popup.objGame = fight;
-  popup.objBuffShield =
-      BuffButton(fight, "ARMOR", icons::Shield(), Tone::Video).Right(kMargin + 168).OnClick<&Screen::ButtonShield>(popup);
+  popup.objBuffShield = BuffButton(fight, "ARMOR", icons::Shield(), Tone::Video)
+                            .Right(kMargin + 168)
+                            .OnClick<&Screen::ButtonShield>(popup);
   popup.objBuffPower = BuffButton(fight, "HIT x3", icons::Gloves(), Tone::Violet)
                            .Right(kMargin)
                            .OnClick<&Screen::ButtonPower>(popup);

@@ -63,8 +63,7 @@ std::vector<Vec3> Arc(float radius, float degrees) {
 }  // namespace
 
 Builder GloveFlames(Builder glove) {
-  ParticleStyle flames =
-      Wake(sprites::SmokePuff(), 50, 1, {theme::kOrange, theme::kGold, theme::kDanger});
+  ParticleStyle flames = Wake(sprites::SmokePuff(), 50, 1, {theme::kOrange, theme::kGold, theme::kDanger});
   flames.gravity = {0, 16, 0};
   return Emit(glove, "Flames", std::move(flames)).Position({0, 0.15f, 0.3f});
 }

@@ -1,5 +1,3 @@
-#include "framework/util/BotName.h"
-
 #include <algorithm>
 #include <map>
 #include <set>
@@ -7,6 +5,7 @@
 #include "content/theme/Theme.h"
 #include "engine/core/System.h"
 #include "engine/text/Fonts.h"
+#include "framework/util/BotName.h"
 #include "support/EngineTest.h"
 
 namespace Tarvic::Framework {
@@ -33,7 +32,8 @@ TEST_F(BotNameTest, TheListMixesScriptsLikeALeaderboard) {
     EXPECT_TRUE(length >= 2 && length <= 23) << name;
   }
   const auto containing = [&](const char* any) {
-    return std::ranges::count_if(names, [&](const std::string& name) { return name.find_first_of(any) != name.npos; });
+    return std::ranges::count_if(
+        names, [&](const std::string& name) { return name.find_first_of(any) != name.npos; });
   };
   EXPECT_EQ(scripts, (decltype(scripts){{"plain", 609}, {"accented", 144}, {"Thai", 57}, {"Chinese", 50}}));
   EXPECT_EQ(containing(" "), 249);
