@@ -1,9 +1,5 @@
 #include "playtest/RopePlayer.h"
 
-#include <deque>
-#include <map>
-
-#include "content/rope/Bodies.h"
 #include "content/rope/Layers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -16,23 +12,8 @@ namespace {
 
 using namespace content::rope;
 
-constexpr float kProbeSpacing = 0.5f;
-
 Vec2 HeroAt() {
   return RopePlayer::Hero().Position();
-}
-
-bool HasRoom(Vec2 point) {
-  return !Use<Physics>().CheckSphere({point, 0}, 0.8f * kFigureRadius, LayerBit(kWallLayer));
-}
-
-bool IsClear(Vec2 from, Vec2 to) {
-  for (Vec2 at = from; at != to; at = MoveTowards(at, to, kProbeSpacing)) {
-    if (!HasRoom(at)) {
-      return false;
-    }
-  }
-  return true;
 }
 
 bool CanHook(const HeroBaseSpider& body) {
@@ -40,33 +21,6 @@ bool CanHook(const HeroBaseSpider& body) {
   const auto hit = Use<Physics>().Raycast(from, Normalized(body.Position() - from), Physics::kUnlimited,
                                           LayerBit(kWallLayer) | LayerBit(kHookLayer));
   return hit && hit->transform.Get() == &body.transform();
-}
-
-/// The farthest point of the shortest way to `goal` that a figure at `from` can reach in a straight line.
-Vec2 NextCorner(Vec2 from, Vec2 goal) {
-  using Node = std::pair<int, int>;
-  const auto place = [&](Node node) { return from + Vec2(node.first, node.second) * kProbeSpacing; };
-
-  std::map<Node, Node> cameFrom{{{0, 0}, {0, 0}}};
-  std::deque<Node> open{{0, 0}};
-  Node best{0, 0};
-  for (; !open.empty() && glm::distance(place(best), goal) > kProbeSpacing; open.pop_front()) {
-    const Node node = open.front();
-    if (glm::distance(place(node), goal) < glm::distance(place(best), goal)) {
-      best = node;
-    }
-    for (const auto& [x, y] : {Node{0, 1}, {1, 0}, {-1, 0}, {0, -1}}) {
-      const Node next{node.first + x, node.second + y};
-      if (!cameFrom.contains(next) && HasRoom(place(next))) {
-        cameFrom[next] = node;
-        open.push_back(next);
-      }
-    }
-  }
-  while (cameFrom[best] != Node(0, 0) && !IsClear(from, place(best))) {
-    best = cameFrom[best];
-  }
-  return place(best);
 }
 
 }  // namespace
@@ -148,7 +102,7 @@ void RopePlayer::Pull(Vec2 direction, float seconds, const std::function<bool()>
 }
 
 void RopePlayer::Advance(Vec2 goal) {
-  const Vec2 corner = NextCorner(HeroAt(), goal);
+  const Vec2 corner = ways.NextCorner(HeroAt(), goal);
   const Vec2 way = Normalized(corner - HeroAt());
   // It aims a little high, and against its drift.
   const Vec2 velocity = Hero().rb->Velocity();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "playtest/Driver.h"
+#include "playtest/WayFinder.h"
 #include "spider/bodies/HeroBaseSpider.h"
 
 namespace playtest {
@@ -39,6 +40,7 @@ private:
   void FinishFrame();
 
   Driver& driver;
+  WayFinder ways;
   double now = 0;  ///< Its own clock, since the game's stands still under an advert.
 };
 

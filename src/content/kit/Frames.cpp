@@ -2,6 +2,7 @@
 
 #include "content/kit/Widgets.h"
 #include "content/theme/Sprites.h"
+#include "engine/camera/CameraDirector.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RayFan.h"
 #include "engine/ui/SafeAreaFit.h"
@@ -21,6 +22,15 @@ Builder Interface(Builder scene, Over over) {
   canvas.object().SetLayer(kInterfaceLayer);
   canvas.Group("Popups").Add<PopupManager>();
   return canvas;
+}
+
+void WorldCamera(Builder scene) {
+  auto& camera = scene.Child("Main Camera").With<CameraDirector>().Add<Camera>();
+  camera.isMain = true;
+  camera.fieldOfView = 35;
+  camera.nearClip = 2;
+  camera.clearColor = theme::kInk;
+  camera.layerMask = kAllLayers & ~LayerBit(kInterfaceLayer);
 }
 
 Builder Overlay(Builder root, BasePopup& popup, PopupType type) {

@@ -27,6 +27,9 @@ enum class Over {
 /// Gives a scene its interface camera, canvas and `PopupManager`. Answers the canvas.
 Builder Interface(Builder scene, Over over);
 
+/// The main camera of a fight. It stands wherever the scene's live `VirtualCamera` says.
+void WorldCamera(Builder scene);
+
 /// Registers the template of a popup class. `build` gets the root, full-screen, with the popup already on it.
 template <class T>
 void AddPopup(void (*build)(Builder root, T& popup)) {

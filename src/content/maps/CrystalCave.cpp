@@ -87,9 +87,9 @@ void Jaws(Cutouts& c, float z, float gap, std::uint32_t rock, const Gem& gem, Ra
 
 void Cavern(Cutouts& c) {
   RandomStream random(8);
-  Jaws(c, 12, 14, 0x1c1a56, {{0x8a62d8, 0x4a3496}, {0x6444b8, 0x30267c}}, random);
-  Jaws(c, 36, 15, 0x232e7c, {{0x58a8e6, 0x3058ac}, {0x3c80cc, 0x284494}}, random);
-  Jaws(c, 80, 17, 0x2a50a0, {{0x6fd0ec, 0x3c84c4}, {0x4cacdc, 0x346cb4}}, random);
+  Jaws(c, 12, 14, 0x252470, {{0x8a62d8, 0x4a3496}, {0x6444b8, 0x30267c}}, random);
+  Jaws(c, 36, 15, 0x29408f, {{0x58a8e6, 0x3058ac}, {0x3c80cc, 0x284494}}, random);
+  Jaws(c, 80, 17, 0x2f60b0, {{0x6fd0ec, 0x3c84c4}, {0x4cacdc, 0x346cb4}}, random);
   c.Face(140);
   Cluster(c, {{0xc8fcf8, 0x62c8e6}, {0x8ce6f0, 0x4aa8d8}}, {0, -30}, 44);
   c.Bar({0x2f6cb8, 0x4cbcdc}, {-110, 0}, {110, 50});

@@ -50,6 +50,8 @@ void Vine(Cutouts& c, Vec2 at, RandomStream& random) {
 
 void AddHills(SceneObject& root, Rect bounds) {
   root.transform().SetLocalPosition({bounds.Centre().x, bounds.y - kFloorY, 0});
+  // Mirrored, so that the mill does not stand behind the enemy.
+  root.transform().SetLocalScale({-1, 1, 1});
   AddMeadowDistance(root);
 }
 

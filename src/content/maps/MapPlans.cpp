@@ -17,8 +17,9 @@ const MapPlan& TutorialPlan(int number) {
           ".H.....",
           "##.....",
           "##...o.",
-          "##..###",
-       }), Hint{"HOLD on the enemy\nto pull and strike!", {5.25f, 10.4f}, {8.25f, 2.3f}}},
+          "#######",
+          "#######",
+       }), Hint{"HOLD on the enemy\nto pull and strike!", {5.25f, 11.4f}, {8.5f, 3.7f}}},
 
       {"Over the Wall", Garden(), MapGrid({
           ".......",
@@ -30,7 +31,8 @@ const MapPlan& TutorialPlan(int number) {
           "...#...",
           "H..#.o.",
           "#######",
-       }), Hint{"HOLD up here\nto swing over!", {7.3f, 8.3f}, {5.4f, 13.1f}}},
+          "#######",
+       }), Hint{"HOLD up here\nto swing over!", {7.3f, 10}, {5.4f, 14.6f}}},
 
       {"The Captive", Garden(), MapGrid({
           ".......",
@@ -41,8 +43,9 @@ const MapPlan& TutorialPlan(int number) {
           ".......",
           ".......",
           "H.B....",
-          "###..##",
-       }), Hint{"Save your friend\nbefore it is too late!", {5.25f, 11.8f}, {6.4f, 8.4f}}},
+          "#######",
+          "#######",
+       }), Hint{"Save your friend\nbefore it is too late!", {4.6f, 6}, {7.25f, 9.9f}}},
   };
   return plans.at(number - 1);
 }
@@ -69,15 +72,15 @@ const std::vector<MapPlan>& FullPlans() {
 
       // Narrow and tall: a climb from ledge to ledge.
       {"Clock Tower", ClockTower(), MapGrid({
-          "##......##",
+          "##..S...##",
           "#........#",
           "..........",
-          "....O.....",
-          "...####...",
+          ".....O....",
+          "....###...",
           "..........",
-          "S........S",
           "..........",
-          "o.......Bo",
+          "..........",
+          ".o......Bo",
           "###....###",
           "..........",
           "....*.....",
@@ -93,8 +96,8 @@ const std::vector<MapPlan>& FullPlans() {
           "...####...",
           "..........",
           "..........",
-          "o........o",
-          "##..S..o##",
+          ".o......o.",
+          "###.S..###",
        }), {}},
 
       // A ring round an island.
@@ -103,11 +106,11 @@ const std::vector<MapPlan>& FullPlans() {
           "##...............#",
           "#.....*...........",
           "................o.",
-          ".........O.B...###",
-          "..H....#####......",
-          "####...######.....",
-          "###....######S....",
-          "#.......####....*.",
+          "........B.O....###",
+          ".H.....#####......",
+          "####...#####......",
+          "###....#####S.....",
+          "#.......###.....*.",
           ".........##.......",
           "...*..............",
           "o.............Bo..",

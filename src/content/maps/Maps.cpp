@@ -12,10 +12,8 @@ namespace {
 
 using Cell = MapGrid::Cell;
 
-/// Of the plane of play. A wider or taller screen shows more.
-constexpr Vec2 kMinView{12.2f, 20};
 /// Makes a reference pixel of a hint as large as one of the interface.
-constexpr float kHintUnit = kMinView.x / 1080;
+constexpr float kHintUnit = kViewSize.x / 1080;
 
 /// Where the middle of a thing is that rests on the cell's floor.
 Vec2 Resting(Cell cell, float halfHeight) {
@@ -65,8 +63,8 @@ void AddPoints(Builder parent, const MapGrid& grid, MapSpider& map) {
 }
 
 /// With room for the level's title above the ceiling, and for the banner below the floor.
-CameraConfines Confines(const Rect& bounds) {
-  return {Rect::FromCorners(bounds.Min() - Vec2(0.85f, 3), bounds.Max() + Vec2(0.85f, 3.3f)), kMinView};
+Rect CameraBounds(const Rect& bounds) {
+  return Rect::FromCorners(bounds.Min() - Vec2(0.85f, 3), bounds.Max() + Vec2(0.85f, 3.5f));
 }
 
 Builder AddHintText(Builder root, const Hint& hint) {
@@ -105,7 +103,7 @@ Template MapTemplate(const MapPlan& plan, Ref<VirtualCamera> view) {
             AddWalls(root.Child("Walls"), plan.grid, plan.setting);
             AddProps(root.Child("Props").object(), plan.grid);
             plan.setting.addBackdrop(root.Child("Backdrop").object(), plan.grid.Bounds());
-            view->confines = Confines(plan.grid.Bounds());
+            view->framing.bounds = CameraBounds(plan.grid.Bounds());
 
             if (plan.hint) {
               [[maybe_unused]] const Builder text = AddHintText(root, *plan.hint);

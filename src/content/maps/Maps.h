@@ -9,6 +9,9 @@ class VirtualCamera;
 
 namespace content::maps {
 
+/// How much of a map the camera shows. A wider or taller screen shows more.
+inline constexpr engine::Vec2 kViewSize{12.2f, 20};
+
 // Each template has a `MapSpider` on its root. Building it confines `view` to the map.
 
 /// `number` is 1 to 3.

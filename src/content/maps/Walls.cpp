@@ -9,6 +9,7 @@ namespace content::maps {
 namespace {
 
 constexpr float kCell = MapGrid::kCellSize;
+constexpr float kRimThickness = 0.36f;
 
 void AddCollider(Builder root, const Rect& block) {
   constexpr float kDepth = 4;
@@ -20,7 +21,6 @@ void AddCollider(Builder root, const Rect& block) {
 
 /// A rounded beam just inside an edge. Each is an object of its own, so that those out of sight cost nothing.
 void AddBeam(Builder root, const MapGrid::Edge& edge, const Setting& setting) {
-  constexpr float kRimThickness = 0.36f;
   constexpr float kBackZ = 1.4f;
   const bool isCap = edge.normal.y > 0;
   const bool isUpright = edge.normal.y == 0;
@@ -34,14 +34,20 @@ void AddBeam(Builder root, const MapGrid::Edge& edge, const Setting& setting) {
   const Vec2 from = edge.from - along * (edge.isOpenAtFrom ? overhang : intoWall);
   const Vec2 to = edge.to + along * (edge.isOpenAtTo ? overhang : intoWall) - edge.normal * thickness;
 
+  constexpr float kRounding = 0.16f;
+  constexpr float kLineWidth = 0.06f;
+  const Vec3 half = Vec3(glm::abs(to - from), kBackZ - frontZ) / 2.f;
   MeshBuilder m(0.8f);
-  m.Box(isCap ? setting.cap : setting.rim, Vec3(0), Vec3(glm::abs(to - from), kBackZ - frontZ) / 2.f, 0.16f);
+  m.Box(isCap ? setting.cap : setting.rim, Vec3(0), half, kRounding);
+  // Its own outline is lost where it sinks into the face, so a plate of ink shows round those three sides.
+  m.Puff(kLine.Outlined(0), Rounded(-edge.normal * kLineWidth, Vec2(half) + along * kLineWidth, kRounding),
+         0.1f - half.z, 0.01f);
   AddMesh(root.object(), m.Build(), false, Vec3(from + to, frontZ + kBackZ) / 2.f, 1);
 }
 
 void AddFace(Builder root, const MapGrid& grid, const Setting& setting) {
   /// Of the solid round the map, in cells; only a close-up sees more.
-  constexpr int kPatterned = 4;
+  constexpr int kPatterned = 5;
   const auto corners = [](const Rect& r) {
     return Contour{r.Min(), {r.x, r.Max().y}, r.Max(), {r.Max().x, r.y}};
   };

@@ -59,7 +59,7 @@ void BuildLevelScreen(Builder root, PopupGamePlaySpider& popup) {
   AddTapToStart(tutorial).Bottom(200).OnClick<&PopupGamePlaySpider::ButtonTapToPlay>(popup);
   const Builder tips = tutorial.Row("Controls", 24).Size(1000, 170).Bottom(kMargin);
   AddControlTip(tips, "HOLD", "to swing", icons::Hand());
-  AddControlTip(tips, "TOUCH", "foes to strike", icons::Gloves());
+  AddControlTip(tips, "HIT", "every enemy", icons::Gloves());
 
   popup.txtLevel = area.Text("Level", theme::kHeading).Size(380, kTitleHeight).Top(kMargin);
 }

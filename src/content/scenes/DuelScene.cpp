@@ -11,10 +11,8 @@
 #include "duel/GameMode_Ragdoll.h"
 #include "duel/LoadMainMenuBox.h"
 #include "duel/NamePlates.h"
-#include "engine/camera/CameraDirector.h"
 #include "engine/camera/Follower2D.h"
 #include "engine/core/Scenes.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
 #include "framework/camera/CameraShake.h"
 #include "meta/screens/SceneEntries.h"
@@ -45,13 +43,7 @@ void AddWalls(Builder scene) {
 }
 
 CameraManager_Ragdoll& AddCameras(Builder scene, HeroRagdollBase& player, HeroRagdollBase& enemy) {
-  auto& camera = scene.Child("Main Camera").With<CameraDirector>().Add<Camera>();
-  camera.isMain = true;
-  camera.fieldOfView = 35;
-  camera.nearClip = 2;
-  camera.clearColor = theme::kInk;
-  camera.layerMask = kAllLayers & ~LayerBit(kit::kInterfaceLayer);
-
+  kit::WorldCamera(scene);
   const Builder rig = scene.Child("Camera Rig");
   auto& follower = rig.Child("Follower").Add<Follower2D>();
   follower.lag = 0.05f;

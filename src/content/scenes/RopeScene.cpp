@@ -6,9 +6,7 @@
 #include "content/rope/Bodies.h"
 #include "content/rope/RopeScreen.h"
 #include "data/keys/SceneKeys.h"
-#include "engine/camera/CameraDirector.h"
 #include "engine/core/Scenes.h"
-#include "engine/render/Camera.h"
 #include "framework/camera/CameraShake.h"
 #include "framework/input/GameInput.h"
 #include "spider/CameraManager_Spider.h"
@@ -21,16 +19,12 @@ namespace content {
 namespace {
 
 CameraManager_Spider& AddCameras(Builder scene, Transform& hero) {
-  auto& camera = scene.Child("Main Camera").With<CameraDirector>().Add<Camera>();
-  camera.isMain = true;
-  camera.fieldOfView = 35;
-  camera.nearClip = 2;
-  camera.clearColor = theme::kInk;
-  camera.layerMask = kAllLayers & ~LayerBit(kit::kInterfaceLayer);
-
+  kit::WorldCamera(scene);
   const Builder rig = scene.Child("Camera Rig");
+  auto& group = rig.Add<TargetGroup>();
+  group.members = {{hero, 1, 0.5f}};
   auto& view = rig.Add<VirtualCamera>();
-  view.follow = hero;
+  view.framing = {.group = group, .margin = 0, .minView = maps::kViewSize};
   view.lag = 0.2f;
   view.noise.reach = 0.04f;
   view.noise.roll = 0.1f;

@@ -53,8 +53,7 @@ CameraPose VirtualCamera::Advance(Vec2 halfView) {
   if (framing.group) {
     position = FrameGroup(halfView);
   } else {
-    position =
-        follow ? Approach(Confine(follow->Position() + followOffset, halfView)) : transform().Position();
+    position = follow ? Approach(follow->Position() + followOffset) : transform().Position();
   }
   return Shaken({*position, lookAt ? LookRotation(lookAt->Position() + lookAtOffset - *position)
                                    : transform().Rotation()});
@@ -73,17 +72,6 @@ Vec3 VirtualCamera::Approach(Vec3 goal) const {
   return position ? Lerp(*position, goal, CatchUp(lag)) : goal;
 }
 
-Vec3 VirtualCamera::Confine(Vec3 wish, Vec2 halfView) const {
-  if (!confines) {
-    return wish;
-  }
-  const Vec2 distances = confines->minView / (2.f * halfView);
-  const float distance = std::max(distances.x, distances.y);
-  const Vec2 centre = confines->area.Centre();
-  const Vec2 play = glm::max(confines->area.Size() / 2.f - halfView * distance, 0.f);
-  return {glm::clamp(Vec2(wish), centre - play, centre + play), -distance};
-}
-
 Vec3 VirtualCamera::FrameGroup(Vec2 halfView) const {
   const TargetGroup& group = *framing.group;
   const Quat toWorld = transform().Rotation();
@@ -91,7 +79,8 @@ Vec3 VirtualCamera::FrameGroup(Vec2 halfView) const {
   const Vec3 middle = toView * ((follow ? follow->Position() : group.Centre()) + followOffset);
   const float farthestZ = middle.z - framing.maxDistance;
 
-  const Vec3 wish = middle - kForward * framing.minDistance;
+  const Vec2 toSpan = framing.minView / (2.f * halfView);
+  const Vec3 wish = middle - kForward * std::max({framing.minDistance, toSpan.x, toSpan.y});
   const Vantage roomy(group, toView, halfView, framing.margin);
   Vec3 goal = roomy.Admit(wish, farthestZ);
   if (const std::optional<Rect>& bounds = framing.bounds) {

@@ -25,15 +25,10 @@ struct GroupFraming {
   float margin = 1;  ///< Room around the members that it aims for. Its lag may use this up, but no more.
   float minDistance = 10;
   float maxDistance = 100;
+  Vec2 minView;  ///< The least that the picture spans at the group's depth, whatever the screen's shape.
   /// What the picture keeps within, at the group's depth and in the camera's own axes, as far as that leaves
   /// every member in view. A picture that is larger is centred on it.
   std::optional<Rect> bounds;
-};
-
-/// How a level virtual camera that looks along z keeps to a part of the plane z = 0.
-struct CameraConfines {
-  Rect area;     ///< The picture stays inside it, or is centred on it along an axis where it does not fit.
-  Vec2 minView;  ///< The camera stands just far enough back to show this much of the plane.
 };
 
 /// A point of view that the `CameraDirector` may take. Of those that are switched on, the one of highest
@@ -56,8 +51,6 @@ public:
   /// With a group, the middle of the picture is as near to `follow`, or else to the group's centre, as keeps
   /// every member in view.
   GroupFraming framing;
-  /// For a camera with `follow` and no group.
-  std::optional<CameraConfines> confines;
   CameraNoise noise;
 
   /// Moves on by one frame. `halfView` is half the picture's size at a distance of 1.
@@ -69,7 +62,6 @@ protected:
 
 private:
   Vec3 Approach(Vec3 goal) const;
-  Vec3 Confine(Vec3 wish, Vec2 halfView) const;
   Vec3 FrameGroup(Vec2 halfView) const;
   CameraPose Shaken(CameraPose pose) const;
 

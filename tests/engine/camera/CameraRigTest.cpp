@@ -59,6 +59,16 @@ TEST_F(CameraRigTest, KeepsWithinItsBoundsUnlessThatWouldHideAMember) {
   EXPECT_TRUE(Sees(hero.Position()));
 }
 
+TEST_F(CameraRigTest, SpansItsLeastViewAndStopsAtItsBounds) {
+  auto& group = Make<TargetGroup>();
+  group.members = {{At({1, 30, 0}).transform(), 1, 0.5f}};
+  Make<VirtualCamera>().framing = {
+      .group = group, .margin = 0, .minView = {12, 10}, .bounds = Rect{0, 0, 50, 60}};
+  RunFrames();
+  EXPECT_NEAR(2 * camera.HalfHeightAt(-Eye().z) * camera.Aspect(), 12, 1e-3f);
+  EXPECT_VEC_NEAR(Eye(), Vec3(6, 30, Eye().z), 1e-3f);
+}
+
 TEST_F(CameraRigTest, KeepsAWholeGroupInViewDespiteItsLagAndClosesInAsTheyMeet) {
   auto& hero = At({-1, 0, 0}).transform();
   auto& rival = At({1, 0, 0}).transform();

@@ -1,0 +1,210 @@
+#include "RopeTest.h"
+#include "content/maps/Maps.h"
+#include "content/scenes/RopeScene.h"
+#include "engine/core/Scenes.h"
+#include "engine/input/Touch.h"
+#include "framework/camera/CameraShake.h"
+#include "spider/CameraManager_Spider.h"
+#include "spider/GameMode_Spider.h"
+#include "spider/hazards/Traps.h"
+#include "spider/maps/TutorialMaps.h"
+#include "support/ProgressMarks.h"
+
+namespace {
+
+using content::maps::FullPlans;
+using content::maps::TutorialPlan;
+using enum HeroSpiderType;
+
+class RopeLevelsTest : public RopeTest {
+protected:
+  /// No level leads to the third tutorial map, so this puts it in the place of the first.
+  RopePlayer EnterCaptiveMap() {
+    LaunchAt(1);
+    Scenes::Add("GamePlay_Spider", [](SceneObject& scene) {
+      GameMode_Spider& level = content::BuildRopeScene(scene);
+      level.mapSpiderTut_1 =
+          content::maps::TutorialMap(3, level.cameraManager_Spider->cameraShake->virtualCamera);
+    });
+    return EnterLevel();
+  }
+
+  void ClaimWin() {
+    const int level = Info().level_Spider;
+    const int gold = DataManager::Instance().GameCurrencyPrefs().gold;
+    WaitForPopup("PopupRagdollKO");
+    Tap("PopupWin.ButtonClaim");
+    if (level % 5 == 0) {
+      Tap("PopupLuckyGift.ButtonNoThank");
+    }
+    WaitForPopup("PopupMainMenu");
+    EXPECT_EQ(Info().level_Spider, level + 1);
+    EXPECT_EQ(Info().level, 1);
+    EXPECT_EQ(DataManager::Instance().GameCurrencyPrefs().gold, gold + 80);
+  }
+};
+
+TEST_F(RopeLevelsTest, BothTutorialMapsShowTheirEnemyAndHintAndAreWon) {
+  LaunchAt(1);
+  for (const int level : {1, 2}) {
+    RopePlayer player = EnterLevel();
+    const HeroBaseSpider& enemy = *RopePlayer::Living(Enemy).at(0);
+    Step(3);
+    EXPECT_TRUE(enemy.virtualCamera->IsActive());
+    EXPECT_TRUE(Look().buttons.empty());
+
+    player.Begin();
+    const Ref<HintedMapSpider> map = SceneObject::Find<HintedMapSpider>();
+    Step(1);
+    EXPECT_TRUE(map->arrow->IsActive() && map->tutorialDes->IsActive()) << level;
+    EXPECT_EQ(ProgressMarks(), "E");
+    ASSERT_TRUE(player.Clear(Enemy));
+    EXPECT_FALSE(map->arrow->IsActive() || map->tutorialDes->IsActive());
+    ClaimWin();
+  }
+  EXPECT_EQ(Info().mapID_Spider, -1);
+}
+
+TEST_F(RopeLevelsTest, EachFullMapIsWonWithItsCaptivesFreed) {
+  for (int map = 0; map < static_cast<int>(FullPlans().size()); ++map) {
+    SCOPED_TRACE(FullPlans()[map].name);
+    LaunchAt(10 + map, map);
+    RopePlayer player = EnterLevel();
+    Step(1.1);
+    const size_t enemies = RopePlayer::Living(Enemy).size();
+    EXPECT_GE(enemies, 4);
+    EXPECT_EQ(ProgressMarks(), std::string(enemies, 'E') + std::string(6 - enemies, 'A'));
+
+    player.Begin();
+    ASSERT_TRUE(player.Clear(Ally));
+    ASSERT_TRUE(player.Clear(Enemy));
+    EXPECT_EQ(ProgressMarks(), std::string(enemies, 'e') + std::string(6 - enemies, 'a'));
+    ClaimWin();
+    EXPECT_EQ(Info().mapID_Spider, map);
+  }
+}
+
+TEST_F(RopeLevelsTest, EverySpawnPointCanBeReachedFromTheStart) {
+  for (int map = 0; map < static_cast<int>(FullPlans().size()); ++map) {
+    LaunchAt(3, map);
+    RopePlayer player = EnterLevel();
+    player.Begin();
+    const MapSpider::Points points = SceneObject::Find<MapSpider>()->enemyPoints;
+    EXPECT_GE(points.size(), 8);
+    // The tour must not end the level.
+    for (const Ref<HeroBaseSpider>& enemy : RopePlayer::Living(Enemy)) {
+      enemy->Despawn();
+    }
+    for (const Ref<SawSpider>& saw : SceneObject::FindAll<SawSpider>()) {
+      saw->object().SetActive(false);
+    }
+    for (const Ref<Transform>& point : points) {
+      EXPECT_TRUE(player.GoTo(point->Position(), 1.5f)) << "map " << map << ", x " << point->Position().x;
+    }
+  }
+}
+
+TEST_F(RopeLevelsTest, TheSawsKillTheHeroAndTheLevelStays) {
+  LaunchAt(5, 1);
+  RopePlayer player = EnterLevel();
+  const Vec2 start = RopePlayer::Hero().Position();
+  const Vec2 saw = SceneObject::FindAll<SawSpider>().back()->transform().Position();
+  player.Begin();
+  for (int visits = 0; visits < 30 && !RopePlayer::Hero().IsDie(); ++visits) {
+    player.GoTo(saw, 1.5f);
+    player.GoTo(Lerp(saw, start, 0.5f), 1.5f);
+  }
+  ASSERT_TRUE(RopePlayer::Hero().IsDie());
+  Tap("PopupLose.ButtonClose");
+  Tap("PopupLuckyGift.ButtonNoThank");
+  WaitForPopup("PopupMainMenu");
+  EXPECT_EQ(Info().level_Spider, 5);
+}
+
+TEST_F(RopeLevelsTest, ACaptiveLeftToItsGuardLosesTheLevel) {
+  EnterCaptiveMap().Begin();
+  WaitUntil([](const auto&) { return RopePlayer::Living(Ally).empty(); }, 70);
+  EXPECT_FLOAT_EQ(Look().timeScale, 0.3f);
+  EXPECT_EQ(std::ranges::count(game->TakeLog(), "Play", &playtest::Driver::LogLine::text), 1);
+  WaitForPopup("PopupLose");
+  EXPECT_FALSE(RopePlayer::Hero().IsDie());
+  EXPECT_EQ(Look().timeScale, 1);
+}
+
+TEST_F(RopeLevelsTest, ARescueIsTickedOffAndOnlyTheLastEnemyWins) {
+  RopePlayer player = EnterCaptiveMap();
+  player.Begin();
+  ASSERT_TRUE(player.Clear(Ally));
+  Step(1);
+  EXPECT_EQ(ProgressMarks(), "Ea");
+  EXPECT_EQ(Look().popups, std::vector<std::string>{"PopupGamePlaySpider"});
+  ASSERT_TRUE(player.Clear(Enemy));
+  ClaimWin();
+}
+
+TEST_F(RopeLevelsTest, TheFightStartsOnceAndThenTheWholeScreenIsTheRope) {
+  for (const int level : {3, 4}) {
+    LaunchAt(level, 1, 500);
+    RopePlayer player = EnterLevel();
+    Step(0.5);
+    EXPECT_EQ(Look().HasText("ATTACK"), level == 3);
+    EXPECT_EQ(Look().HasText("HOLD"), level == 4);
+    const Vec2 button = Look().ButtonsOf(kTapToPlay).at(0);
+    game->Tap(button);
+    const float fullHealth = HeroHealth();
+    Step(0.5);
+    EXPECT_TRUE(Look().buttons.empty());
+    for (float y = 10; y < 850; y += 40) {
+      EXPECT_FALSE(Use<Touch>().surface->Covers(playtest::FlipY({270, y}))) << y;
+    }
+
+    player.GoTo(SceneObject::FindAll<SawSpider>().back()->transform().Position(), 1.5f);
+    Step(0.5);
+    ASSERT_LT(HeroHealth(), fullHealth);
+    game->Tap(button);
+    GameMode_Spider::Instance()->OnStartGame();
+    EXPECT_LT(HeroHealth(), fullHealth);
+  }
+}
+
+TEST_F(RopeLevelsTest, AStoredMapThatDoesNotExistIsDrawnAgain) {
+  for (const int stored : {-1, 3, std::numeric_limits<int>::max()}) {
+    LaunchAt(3, stored);
+    EnterLevel();
+    EXPECT_EQ(SceneObject::Find<MapSpider>()->object().Name(), FullPlans().at(Info().mapID_Spider).name);
+  }
+}
+
+TEST_F(RopeLevelsTest, ARopeLevelPassesTheLessonOfTheFirstFight) {
+  LaunchToMenu({.lesson = TutState::GameRagdoll});
+  EnterLevel();
+  Step();
+  EXPECT_EQ(DataManager::Instance().TutorialPrefs().curState, TutState::MergeItemAndHero);
+}
+
+TEST_F(RopeLevelsTest, InTestingModeKeysOpenAndCloseTheWinPopup) {
+  options.engine.isTesting = true;
+  LaunchAt(3);
+  EnterLevel();
+  game->Key("1");
+  EXPECT_TRUE(Look().HasPopup("PopupWin"));
+  EXPECT_EQ(Info().level_Spider, 4);
+  game->Key("2");
+  WaitUntil([](const playtest::View& view) { return !view.HasPopup("PopupWin"); });
+}
+
+TEST_F(RopeLevelsTest, RandomSwingingStaysInsideEachMap) {
+  for (const auto& [level, map] : {std::pair{1, -1}, {2, -1}, {20, 0}, {20, 1}, {20, 2}}) {
+    LaunchAt(level, map);
+    RopePlayer player = EnterLevel();
+    const Rect bounds = (map < 0 ? TutorialPlan(level) : FullPlans()[map]).grid.Bounds();
+    int strays = 0;
+    player.afterFrame = [&] { strays += !bounds.Contains(RopePlayer::Hero().Position()); };
+    player.Begin();
+    RandomStream random(map + level);
+    player.SwingAtRandom(random, 15);
+    EXPECT_EQ(strays, 0) << "level " << level << ", map " << map;
+  }
+}
+
+}  // namespace
