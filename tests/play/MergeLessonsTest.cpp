@@ -68,6 +68,23 @@ TEST_F(LessonTest, LessonThatRunsOutOfHeroesEnds) {
   }
 }
 
+TEST_F(LessonTest, HeroLessonThatFallsDueOnAFullBoardClearsItFirst) {
+  // The open fourth slot holds the lesson back, until the booster locks it.
+  LaunchToMenu({.hadHeroLesson = false, .heroes = 3, .edit = [](DataManager& data) {
+                  data.GameMaterials().UnlockSlot4();
+                }});
+  const Holdings before = Has();
+  for (int cell = 0; cell < 3; ++cell) {
+    Tap(kItem, cell);
+  }
+  Tap("PopupMainMenu.ButtonStoneLucky");
+  Tap("PopupStoneLucky.Claim");
+  WaitForPopup("PopupTutorial");
+  FollowHand("due", {kHeroTab, kHero, kHero, kHero, kMerge});
+  EXPECT_EQ(Has().items, before.items);
+  EXPECT_EQ(Lesson(), TutState::Done);
+}
+
 TEST_F(LessonTest, ImpatientTapsTakeEachStepOnce) {
   Launch();
   while (Look().scene != "Loading") {

@@ -9,8 +9,8 @@ namespace Tarvic::Framework {
 class AnimationDriver : public Behaviour {
 public:
   /// Called by the events placed in clips.
-  void OnEvent(const std::string& eventName) {
-    eventInfo.eventName = eventName;
+  void OnEvent(const std::string& _eventName) {
+    eventInfo.eventName = _eventName;
     onEvent(animationInfo, eventInfo);
   }
 

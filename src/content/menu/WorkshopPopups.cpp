@@ -2,6 +2,7 @@
 #include "content/menu/Workshop.h"
 #include "content/screens/Flourishes.h"
 #include "meta/booster/PopupStoneLucky.h"
+#include "meta/merge/ItemMaterialNormal.h"
 #include "meta/merge/PopupMergeFail.h"
 #include "meta/merge/PopupMergeSuccess.h"
 #include "meta/preview/ItemUILoader.h"

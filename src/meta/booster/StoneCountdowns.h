@@ -1,11 +1,7 @@
 #pragma once
 
 #include "framework/ui/TimeCoolDownBase.h"
-
-namespace engine {
-class Image;
-class Label;
-}  // namespace engine
+#include "meta/Controls.h"
 
 /// The main menu's booster clock: minutes and seconds, without the hours.
 class Time_StoneLucky : public TimeCoolDownBase {

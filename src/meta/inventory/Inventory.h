@@ -34,6 +34,8 @@ public:
   /// The item cell at that place, for a lesson to point at: its entry is made owned and given a unit if it
   /// has none.
   Ref<ItemMaterial> GetItem(int index);
+  /// A lesson step on that cell.
+  void PointAtItem(int index);
   /// The first hero cell that shows, if any.
   Ref<ItemHero> GetHero() const;
   /// The first item cell with a unit left; otherwise logs and answers none.
@@ -62,11 +64,10 @@ private:
   void OnMergeComplete() { UpdateUI(false, true); }
   void SwitchTo(InventoryType type);
 
-  // The lessons' steps, in Inventory_Lessons.cpp.
+  // The lessons' steps.
   void StepAfterMaterial(int index);
   void StepAfterHeroTab();
   void StepAfterHero();
-  void PointAtItem(int index);
   /// With no hero to point at it ends the tutorial and answers false.
   bool PointAtHero();
   void PointAtMergeButton();

@@ -1,6 +1,7 @@
 #include "meta/inventory/InventoryCell.h"
 
 #include "data/DataManager.h"
+#include "meta/tutorial/Lessons.h"
 #include "services/AdMediationManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/GameManager.h"
@@ -23,8 +24,7 @@ bool InventoryCell::MoveToBoard() {
 
 void InventoryCell::OfferInterstitial() {
   // The gate comes first: it restarts the advert clock even while the tutorial holds the advert back.
-  if (AdMediationManager::Instance().IsShowPopup(AdUnitKeys::interstitialID()) &&
-      DataManager::Instance().TutorialPrefs().IsTutorial(TutState::Done)) {
+  if (AdMediationManager::Instance().IsShowPopup(AdUnitKeys::interstitialID()) && IsLesson(TutState::Done)) {
     GameManager::Instance().ShowInterstitialAd_HaveLoading(AdUnitKeys::interstitialID(), [] {
       AnalyticsManager::Instance().LogEventPlus_ShowInterstitial_ClickItem();
     });

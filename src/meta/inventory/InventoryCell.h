@@ -4,16 +4,7 @@
 
 #include "data/records/MaterialPrefs.h"
 #include "framework/ui/BaseItem.h"
-
-namespace engine {
-class Image;
-class Label;
-class RawImage;
-}  // namespace engine
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
+#include "meta/Controls.h"
 
 /// What the inventory's item cells and hero cells share.
 class InventoryCell : public BaseItem {

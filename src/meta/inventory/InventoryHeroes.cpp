@@ -2,7 +2,7 @@
 
 #include "meta/inventory/Inventory.h"
 #include "meta/inventory/ItemHero.h"
-#include "meta/tutorial/HintNow.h"
+#include "meta/tutorial/Lessons.h"
 
 void InventoryHeroes::Hide(bool force) {
   objOutOfHero->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/Entries.h"
 #include "meta/inventory/InventoryPanel.h"
 
 class ItemHero;
@@ -20,7 +21,7 @@ public:
   Ref<SceneObject> objCharacter;
 
 private:
-  MaterialList ListEntries() const override { return Entries(true); }
+  MaterialList ListEntries() const override { return ListHeroes(); }
   void UpdateCells() override;
   void OnSlide(bool isSliding) override;
   void Refresh();

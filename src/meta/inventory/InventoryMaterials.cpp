@@ -1,14 +1,15 @@
 #include "meta/inventory/InventoryMaterials.h"
 
-#include "data/DataManager.h"
 #include "framework/util/Helper.h"
+#include "meta/Entries.h"
 #include "meta/inventory/Inventory.h"
 #include "meta/inventory/ItemMaterial.h"
+#include "meta/tutorial/Lessons.h"
 
 MaterialList InventoryMaterials::ListEntries() const {
-  MaterialList items = Entries(false);
+  MaterialList items = ListItems();
   // The lessons rely on the order of equal stacks.
-  if (DataManager::Instance().TutorialPrefs().IsTutorial(TutState::Done)) {
+  if (IsLesson(TutState::Done)) {
     Helper::Shuffle(items);
   }
   std::ranges::stable_sort(items, std::greater(), &MaterialPrefs::NumberQuery);

@@ -1,27 +1,20 @@
 #include "meta/inventory/InventoryPanel.h"
 
-#include "data/DataManager.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiTweens.h"
+#include "meta/tutorial/Lessons.h"
 
 namespace {
 
 constexpr float kSlideSeconds = 0.5f;
 
 bool IsMergeLesson() {
-  const TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
-  return tutorial.IsTutorial(TutState::MergeItem) || tutorial.IsTutorial(TutState::MergeHero) ||
-         tutorial.IsTutorial(TutState::MergeItemAndHero);
+  return IsLesson(TutState::MergeItem) || IsLesson(TutState::MergeHero) ||
+         IsLesson(TutState::MergeItemAndHero);
 }
 
 }  // namespace
-
-MaterialList InventoryPanel::Entries(bool heroes) {
-  MaterialList entries = DataManager::Instance().GameMaterials().lstMaterialPrefs;
-  std::erase_if(entries, [heroes](const MaterialPtr& entry) { return entry->heroPrefs.isHero != heroes; });
-  return entries;
-}
 
 void InventoryPanel::Show(bool slideIn) {
   isClickTab = slideIn;
@@ -59,7 +52,8 @@ void InventoryPanel::Hide(bool force) {
 }
 
 float InventoryPanel::OffScreenX() const {
-  return side * 2 * Screen::Size().x;
+  // In a small window two screens of pixels are fewer units than the panel is wide.
+  return side * std::max(2 * Screen::Size().x, rectBG->LocalRect().width);
 }
 
 void InventoryPanel::SetX(float x) {

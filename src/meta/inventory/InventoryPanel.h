@@ -4,11 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
 #include "framework/Prelude.h"
-
-namespace engine {
-class RectTransform;
-class ScrollView;
-}  // namespace engine
+#include "meta/Controls.h"
 
 class Inventory;
 
@@ -33,8 +29,6 @@ protected:
   /// `side` is -1 for a panel that waits on the left and 1 for one on the right.
   explicit InventoryPanel(float side) : side(side) {}
 
-  /// The inventory's heroes, or its items, oldest first.
-  static MaterialList Entries(bool heroes);
   virtual MaterialList ListEntries() const = 0;
   virtual void UpdateCells() = 0;
   /// Called as a slide in begins, and as it ends.

@@ -2,6 +2,7 @@
 
 #include "meta/inventory/InventoryCell.h"
 
+struct DB_Hero_Fragment_Model;
 struct DB_Hero_Model;
 
 /// The cell of one kind of item: in stock, run out (a video gives more) or still locked.
@@ -29,6 +30,7 @@ public:
   Ref<SceneObject> objMask;
   Ref<SceneObject> objStone;  ///< Tells that the booster doubles the video's reward.
   Ref<SceneObject> objMidle;  ///< Where a lesson's spotlight centres.
+  const DB_Hero_Fragment_Model* DB_Hero_Fragment_Model_ = nullptr;
 
 private:
   void OnActivate() override;

@@ -2,13 +2,7 @@
 
 #include "data/records/MaterialPrefs.h"
 #include "framework/Prelude.h"
-
-namespace engine {
-class Image;
-class Label;
-class ParticleSystem;
-class Slider;
-}  // namespace engine
+#include "meta/Controls.h"
 
 class Inventory;
 class ItemMerger;

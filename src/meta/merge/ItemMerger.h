@@ -5,20 +5,12 @@
 #include "data/records/MaterialPrefs.h"
 #include "engine/tween/Tween.h"
 #include "framework/ui/BaseItem.h"
-
-namespace engine {
-class Image;
-class ParticleSystem;
-class RawImage;
-}  // namespace engine
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
+#include "meta/Controls.h"
 
 class HeroMerger;
 class ItemUIMerge;
 class Time_StoneSlot;
+struct DB_Hero_Fragment_Model;
 
 /// One slot of the merge board. The fourth is unlocked by a video, and holds the stone while a booster runs.
 class ItemMerger : public BaseItem {
@@ -58,6 +50,7 @@ public:
   Ref<ParticleSystem> smokeEffect;
   int id = 0;                 ///< Its place on the board.
   MaterialPtr materialPrefs;  ///< Null when empty.
+  const DB_Hero_Fragment_Model* DB_Hero_Fragment_Model_ = nullptr;
 
 private:
   void OnCreate() override;

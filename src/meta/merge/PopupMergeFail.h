@@ -1,15 +1,7 @@
 #pragma once
 
 #include "framework/popups/Popup.h"
-
-namespace engine {
-class Label;
-class RawImage;
-}  // namespace engine
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
+#include "meta/Controls.h"
 
 /// Tells of a failed merge and gives one item as a consolation. Merges never fail at present.
 class PopupMergeFail : public Popup<PopupMergeFail> {

@@ -5,27 +5,14 @@
 #include "engine/ui/Label.h"
 #include "framework/util/Helper.h"
 #include "meta/Reveal.h"
+#include "meta/merge/ItemMaterialNormal.h"
 #include "meta/preview/ItemUILoader.h"
 #include "meta/tutorial/HandSuggestManager.h"
+#include "meta/tutorial/Lessons.h"
 #include "meta/tutorial/PopupHandSuggest.h"
 #include "meta/tutorial/PopupTutorial.h"
 #include "services/AudioManager.h"
 #include "services/popups/PopupBlockOperation.h"
-
-void ItemMaterialNormal::Init(int index, MaterialPtr entry) {
-  id = index;
-  materialPrefs = std::move(entry);
-  UpdateUI();
-}
-
-void ItemMaterialNormal::UpdateUI() {
-  objRare->SetActive(materialPrefs && materialPrefs->rarityType == RarityType::RARE);
-  if (materialPrefs) {
-    itemUILoader->InitEntry(materialPrefs, imgMaterial, false);
-  } else {
-    imgMaterial->object().SetActive(false);
-  }
-}
 
 void PopupMergeSuccess::Show(MaterialList lstItemMaterialMerged, MaterialPtr hero, Callback onMakeMore,
                              Callback onPlay, int powerUp) {
@@ -74,13 +61,12 @@ Routine PopupMergeSuccess::RevealStars() {
 
 void PopupMergeSuccess::ShowLessonStep() {
   constexpr float kAdmireSeconds = 3;
-  TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
-  if (tutorial.IsTutorial(TutState::MergeItem)) {
+  if (IsLesson(TutState::MergeItem)) {
     PopupBlockOperation::Show();
     PopupTutorial::PointAt(objButtonPlay, spot::kWideButton, {}, kAdmireSeconds);
     Delay(kAdmireSeconds, PopupBlockOperation::Dismiss);
-    tutorial.SaveTutorial();
-  } else if (tutorial.IsTutorial(TutState::MergeItemAndHero)) {
+    DataManager::Instance().TutorialPrefs().SaveTutorial();
+  } else if (IsLesson(TutState::MergeItemAndHero)) {
     PopupTutorial::PointAt(objButtonPlay, spot::kWideButton, {}, kAdmireSeconds);
   }
 }
@@ -88,7 +74,7 @@ void PopupMergeSuccess::ShowLessonStep() {
 void PopupMergeSuccess::OnShowHandSuggest(bool isShow) {
   if (!isShow) {
     PopupHandSuggest::Dismiss();
-  } else if (DataManager::Instance().TutorialPrefs().IsTutorial(TutState::Done)) {
+  } else if (IsLesson(TutState::Done)) {
     PopupHandSuggest::Show(objButtonPlay);
   }
 }
@@ -101,9 +87,8 @@ void PopupMergeSuccess::ButtonMakeMore() {
 void PopupMergeSuccess::ButtonPlay() {
   CallIfSet(onPlay);
   Dismiss();
-  if (TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
-      tutorial.IsTutorial(TutState::MergeItemAndHero)) {
-    tutorial.SaveTutorial();
+  if (IsLesson(TutState::MergeItemAndHero)) {
+    DataManager::Instance().TutorialPrefs().SaveTutorial();
     PopupTutorial::Dismiss();
   }
 }

@@ -1,30 +1,11 @@
 #pragma once
 
 #include "data/records/MaterialPrefs.h"
+#include "engine/core/Template.h"
 #include "framework/popups/Popup.h"
-#include "framework/ui/BaseItem.h"
+#include "meta/Controls.h"
 
-namespace engine {
-class Label;
-class RawImage;
-}  // namespace engine
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
-
-/// The cell of an entry that went into a merge.
-class ItemMaterialNormal : public BaseItem {
-public:
-  void Init(int index, MaterialPtr entry);
-  void UpdateUI();
-
-  Ref<RawImage> imgMaterial;
-  Ref<ItemUILoader> itemUILoader;
-  Ref<SceneObject> objRare;
-  int id = 0;  ///< Its index in the list.
-  MaterialPtr materialPrefs;
-};
+class ItemMaterialNormal;
 
 /// Presents a new hero, with its stars, its gain in power and what it was made of.
 class PopupMergeSuccess : public Popup<PopupMergeSuccess> {

@@ -28,6 +28,10 @@ void ItemUILoader::InitEntry(const MaterialPtr& entry, Ref<RawImage> image, bool
        [entry](ItemUIBase& rig, bool) { dynamic_cast<ItemUI&>(rig).Init(entry); });
 }
 
+void ItemUILoader::InitMascot(std::string itemPath, Ref<RawImage> image, OnLoaded callback) {
+  Init(std::move(itemPath), "", "0", image, true, std::move(callback));
+}
+
 void ItemUILoader::Show() {
   isVisible = true;
   const Ref<ModelUIManager> manager = ModelUIManager::Instance();

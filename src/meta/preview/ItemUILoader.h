@@ -27,6 +27,8 @@ public:
             OnLoaded onLoaded = {});
   /// The usual binding: an inventory entry, on the rig that all its images share.
   void InitEntry(const MaterialPtr& entry, Ref<RawImage> rawImage, bool force);
+  /// Shows the one rig of a template that holds its own model.
+  void InitMascot(std::string itemPath, Ref<RawImage> rawImage, OnLoaded onLoaded = {});
   /// Stops viewing the rig.
   void HideModel();
 

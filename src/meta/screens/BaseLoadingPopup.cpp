@@ -20,8 +20,8 @@ void BaseLoadingPopup::Init() {
   BasePopup::Init();
   objLoading->SetActive(false);
   imgLoadingHighlight->color.a = 0;
-  itemUILoader->Init(ModelUIKeys::ItemRobot, "", "0", imgHero, true,
-                     [](ItemUIBase& rig, bool) { dynamic_cast<ItemRobot&>(rig).Init(); });
+  itemUILoader->InitMascot(ModelUIKeys::ItemRobot, imgHero,
+                           [](ItemUIBase& rig, bool) { dynamic_cast<ItemRobot&>(rig).Init(); });
 }
 
 void BaseLoadingPopup::StartBar() {

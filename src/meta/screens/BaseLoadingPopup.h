@@ -6,16 +6,7 @@
 
 #include "engine/core/Scenes.h"
 #include "framework/popups/BasePopup.h"
-
-namespace engine {
-class Image;
-class Label;
-class RawImage;
-}  // namespace engine
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
+#include "meta/Controls.h"
 
 /// What the two loading screens share: the mascot, the bar with its label, and the load that is held back.
 /// Everything runs on scaled time, and ends with the scene.

@@ -43,11 +43,12 @@ void BaseRewardPopup::SettleByVideo(int times, Callback onPaid) {
   if (isSettled) {
     return;
   }
-  GameManager::Instance().ShowRewardedAd(AdUnitKeys::rewardedID(), WhileAlive([this, times, onPaid] {
-                                           if (Settle(times)) {
-                                             onPaid();
-                                           }
-                                         }));
+  const auto reward = [this, times, onPaid] {
+    if (Settle(times)) {
+      onPaid();
+    }
+  };
+  GameManager::Instance().ShowRewardedAd(AdUnitKeys::rewardedID(), WhileAlive(reward));
 }
 
 void BaseRewardPopup::ShowLate(SceneObject& button) {

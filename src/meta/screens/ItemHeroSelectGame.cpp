@@ -39,13 +39,7 @@ void ItemHeroSelectGame::UpdateUI() {
   txtPower->SetText(std::to_string(Saturate<int>(power)));
   ShowStars(imgStars, hero->starNumber);
   objPicked->SetActive(!hero->picked);
-  imgBG->sprite = Background();
-}
-
-const SpritePtr& ItemHeroSelectGame::Background() const {
-  const std::array byStars{&sprBG_1, &sprBG_2, &sprBG_3, &sprBG_4, &sprBG_5};
-  const int stars = hero->starNumber;
-  return stars >= 1 && stars <= std::ssize(byStars) ? *byStars[stars - 1] : sprBG_1;
+  imgBG->sprite = ByStars<SpritePtr>(hero->starNumber, {sprBG_1, sprBG_2, sprBG_3, sprBG_4, sprBG_5});
 }
 
 void ItemHeroSelectGame::SetHighlight(bool on) {

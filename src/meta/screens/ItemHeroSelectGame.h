@@ -6,16 +6,7 @@
 #include "data/records/MaterialPrefs.h"
 #include "engine/paint/Sprite.h"
 #include "framework/ui/BaseItem.h"
-
-namespace engine {
-class Image;
-class Label;
-class RawImage;
-}  // namespace engine
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
+#include "meta/Controls.h"
 
 class PopupSelectGame;
 
@@ -44,7 +35,6 @@ private:
   void OnDeactivate() override;
 
   void UpdateUI();
-  const SpritePtr& Background() const;
   void OnUpdateHighlight(const ItemHeroSelectGame& chosen) { SetHighlight(&chosen == this); }
   void SetHighlight(bool on);
 

@@ -2,16 +2,7 @@
 
 #include "data/records/MaterialPrefs.h"
 #include "framework/ui/BaseItem.h"
-
-namespace engine {
-class Image;
-class Label;
-class RawImage;
-}  // namespace engine
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
+#include "meta/Controls.h"
 
 /// One line of a reward popup: an item and how many of it.
 class ItemReward : public BaseItem {

@@ -21,7 +21,7 @@ void PopupFirstLoading::Show(std::string sceneKey, OnLoaded onLoaded, Callback o
 }
 
 void PopupFirstLoading::Init() {
-  BaseLoadingPopup::Init();
+  Popup::Init();
   Transform& title = txtName->transform();
   const Vec3 rest = title.LocalPosition();
   title.SetLocalPosition(rest + Vec3(0, Screen::Height(), 0));

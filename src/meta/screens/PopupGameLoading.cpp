@@ -19,7 +19,7 @@ void PopupGameLoading::Show(std::string sceneKey, OnLoaded onLoaded) {
 }
 
 void PopupGameLoading::Init() {
-  BaseLoadingPopup::Init();
+  Popup::Init();
   StartRoutine(Load());
   txtTip->SetText(Localization::Term("tip", fmt::format("tip_{}", Random::Range(0, kTipCount) + 1)));
 }

@@ -15,8 +15,8 @@ void PopupLose::Show(ModeType modeType, Callback onClose) {
 }
 
 void PopupLose::Init() {
-  BasePopup::Init();
-  itemUILoader->Init(ModelUIKeys::ItemFleer, "", "0", imgGod, true);
+  Popup::Init();
+  itemUILoader->InitMascot(ModelUIKeys::ItemFleer, imgGod);
   StopAllRoutines();
   StartRoutine(ShowLateParts());
   AudioManager::Instance().PLayAudio_Lose();

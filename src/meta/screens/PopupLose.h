@@ -2,14 +2,7 @@
 
 #include "data/Enums.h"
 #include "framework/popups/Popup.h"
-
-namespace engine {
-class RawImage;
-}
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
+#include "meta/Controls.h"
 
 /// Ends a lost fight. It changes nothing in the save, and stays until the scene goes.
 class PopupLose : public Popup<PopupLose> {

@@ -1,6 +1,7 @@
 #include "meta/screens/PopupLuckyGift.h"
 
 #include "data/DataManager.h"
+#include "meta/tutorial/Lessons.h"
 #include "meta/tutorial/PopupTutorial.h"
 #include "services/AnalyticsManager.h"
 
@@ -21,7 +22,7 @@ void PopupLuckyGift::ButtonClaimVideo() {
 }
 
 void PopupLuckyGift::Init() {
-  BaseRewardPopup::Init();
+  Popup::Init();
   isTutorial = false;
   Offer(lstRewardInfo);
   objButtonNoThank->SetActive(false);
@@ -30,7 +31,7 @@ void PopupLuckyGift::Init() {
   if (isClaimVideo) {
     ShowLate(*objButtonNoThank);
   }
-  if (DataManager::Instance().TutorialPrefs().IsTutorial(TutState::GameRagdoll)) {
+  if (IsLesson(TutState::GameRagdoll)) {
     PopupTutorial::PointAt(objButtonClaimTutorial, std::nullopt);
     AnalyticsManager::Instance().LogEvent_Tutorial_2(5);
   }
@@ -46,9 +47,8 @@ void PopupLuckyGift::Answer(int times) {
 }
 
 void PopupLuckyGift::EndTutorial() {
-  TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
-  if (tutorial.IsTutorial(TutState::GameRagdoll)) {
+  if (IsLesson(TutState::GameRagdoll)) {
     PopupTutorial::Dismiss();
-    tutorial.SaveTutorial();
+    DataManager::Instance().TutorialPrefs().SaveTutorial();
   }
 }

@@ -10,6 +10,7 @@
 #include "meta/screens/LevelProgress.h"
 #include "meta/screens/PopupSelectGame.h"
 #include "meta/tutorial/HandSuggestManager.h"
+#include "meta/tutorial/Lessons.h"
 #include "meta/tutorial/PopupHandSuggest.h"
 #include "meta/tutorial/PopupTutorial.h"
 #include "meta/unlock/PopupClaimItem.h"
@@ -19,8 +20,7 @@
 #include "services/popups/PopupTesting.h"
 
 void PopupMainMenu::ButtonPlay() {
-  DataManager::Instance().GameMaterials().UnEquipMaterialMerged();
-  UpdateUI();
+  ClearBoard();
   PopupSelectGame::Show();
 }
 
@@ -37,7 +37,7 @@ void PopupMainMenu::ShowTutorialMergeItemAndHero_ClickTab() {
 }
 
 void PopupMainMenu::Init() {
-  BasePopup::Init();
+  Popup::Init();
   CheckRefreshTutorialMergeHero();
   UpdateUI();
   // By then the lists are laid out, so that a spotlight finds its cell.
@@ -47,14 +47,18 @@ void PopupMainMenu::Init() {
 
 void PopupMainMenu::OnActiveInHierarchy() {
   CheckRefreshTutorialMergeHero();
-  if (DataManager::Instance().TutorialPrefs().IsTutorial(TutState::MergeHero)) {
+  if (IsLesson(TutState::MergeHero)) {
+    // The lesson needs the slots, and a full board would hide the tab that it points at.
+    if (!heroMerger->GetMaterialsMerged().empty()) {
+      ClearBoard();
+    }
     inventory->ButtonMaterials();
     ShowTutorialMergeHero();
   }
 }
 
 void PopupMainMenu::OnActivate() {
-  BasePopup::OnActivate();
+  Popup::OnActivate();
   Server::Get<::OnTimeStoneLuckyChanged>().AddListener(this, &PopupMainMenu::OnTimeStoneLuckyChanged);
   HandSuggestManager::Subscribe(this, &PopupMainMenu::OnShowHandSuggestMainMenu);
 }
@@ -74,15 +78,20 @@ void PopupMainMenu::UpdateUI() {
   levelProgress->Init();
 }
 
+void PopupMainMenu::ClearBoard() {
+  DataManager::Instance().GameMaterials().UnEquipMaterialMerged();
+  UpdateUI();
+}
+
 void PopupMainMenu::Enter() {
   switch (DataManager::Instance().TutorialPrefs().curState) {
     case TutState::MergeItem:
-      PointAtItem(0);
+      inventory->PointAtItem(0);
       AnalyticsManager::Instance().LogEvent_Tutorial_1(1);
       break;
     case TutState::MergeItemAndHero:
       DataManager::Instance().GameMaterials().LockSlot4();
-      PointAtItem(1);
+      inventory->PointAtItem(1);
       AnalyticsManager::Instance().LogEvent_Tutorial_4(1);
       break;
     case TutState::MergeHero:
@@ -98,10 +107,9 @@ void PopupMainMenu::Enter() {
 
 void PopupMainMenu::CheckRefreshTutorialMergeHero() {
   TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
-  if (tutorial.IsTutorial(TutState::Done) && !tutorial.tutMergeHeroDone &&
+  if (IsLesson(TutState::Done) && !tutorial.tutMergeHeroDone &&
       DataManager::Instance().GameMaterials().IsEnoughMaterialHero()) {
-    tutorial.saveState = TutState::MergeHero;
-    tutorial.SaveTutorial();
+    CommitLesson(TutState::MergeHero);
     tutorial.SetTutMergeHero();
   }
 }
@@ -109,12 +117,6 @@ void PopupMainMenu::CheckRefreshTutorialMergeHero() {
 void PopupMainMenu::ShowTutorialMergeHero() {
   PointAtHeroTab();
   AnalyticsManager::Instance().LogEvent_Tutorial_3(1);
-}
-
-void PopupMainMenu::PointAtItem(int index) {
-  if (const Ref<ItemMaterial> cell = inventory->GetItem(index)) {
-    PopupTutorial::PointAt(cell->object(), spot::kCell, cell->objMidle);
-  }
 }
 
 void PopupMainMenu::PointAtHeroTab() {

@@ -35,10 +35,11 @@ private:
   void OnDeactivate() override;
 
   void UpdateUI();
+  /// Returns what stands on the board to the inventory.
+  void ClearBoard();
   void Enter();
   static void CheckRefreshTutorialMergeHero();
   void ShowTutorialMergeHero();
-  void PointAtItem(int index);
   void PointAtHeroTab();
 
   // The chain of offers. Each link runs `next` when it is done.

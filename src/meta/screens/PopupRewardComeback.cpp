@@ -42,9 +42,9 @@ void PopupRewardComeback::ButtonClose() {
 }
 
 void PopupRewardComeback::Init() {
-  BaseRewardPopup::Init();
+  Popup::Init();
   Offer(DataManager::Instance().GameMaterials().GetRandomItemMissing(kGiftKinds));
-  itemUILoader->Init(ModelUIKeys::ItemGod, "", "0", imgGod, true);
+  itemUILoader->InitMascot(ModelUIKeys::ItemGod, imgGod);
   ShowLate(*objButtonNoThank);
   AnalyticsManager::Instance().LogEventPlus_open_popup(AnalyticsManager::comeback);
 }

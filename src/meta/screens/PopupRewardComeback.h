@@ -1,15 +1,8 @@
 #pragma once
 
 #include "framework/popups/Popup.h"
+#include "meta/Controls.h"
 #include "meta/screens/BaseRewardPopup.h"
-
-namespace engine {
-class RawImage;
-}
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
 
 /// Welcomes a returning player with up to three of the items that are running out.
 class PopupRewardComeback : public Popup<PopupRewardComeback, BaseRewardPopup> {

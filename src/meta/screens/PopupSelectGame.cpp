@@ -3,8 +3,10 @@
 #include "data/DataManager.h"
 #include "data/keys/SceneKeys.h"
 #include "engine/ui/ScrollView.h"
+#include "meta/Entries.h"
 #include "meta/screens/ItemHeroSelectGame.h"
 #include "meta/tutorial/HandSuggestManager.h"
+#include "meta/tutorial/Lessons.h"
 #include "meta/tutorial/PopupHandSuggest.h"
 #include "meta/tutorial/PopupTutorial.h"
 #include "services/AnalyticsManager.h"
@@ -15,17 +17,11 @@ namespace {
 
 constexpr float kLeaveSeconds = 1;
 
-bool IsChoosingLesson() {
-  return DataManager::Instance().TutorialPrefs().IsTutorial(TutState::SelectGame);
-}
-
 }  // namespace
 
 void PopupSelectGame::ButtonPlay() {
-  if (IsChoosingLesson()) {
-    TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
-    tutorial.saveState = TutState::GameRagdoll;
-    tutorial.SaveTutorial();
+  if (IsLesson(TutState::SelectGame)) {
+    CommitLesson(TutState::GameRagdoll);
     AnalyticsManager::Instance().LogEvent_Tutorial_2(3);
     PopupTutorial::Dismiss();
   }
@@ -45,11 +41,8 @@ void PopupSelectGame::OnRandomMap(const std::function<void(int)>& callback) {
 }
 
 void PopupSelectGame::Init() {
-  BasePopup::Init();
-  lstMaterial.clear();
-  std::ranges::copy_if(DataManager::Instance().GameMaterials().lstMaterialPrefs,
-                       std::back_inserter(lstMaterial),
-                       [](const MaterialPtr& entry) { return entry->heroPrefs.isHero; });
+  Popup::Init();
+  lstMaterial = ListHeroes();
   GrowCells(lstItemHero, lstMaterial.size(), itemHeroSelectGameTemplate, content->transform());
 
   currentItemHeroSelectGame = {};
@@ -66,7 +59,7 @@ void PopupSelectGame::Init() {
 }
 
 void PopupSelectGame::OnActivate() {
-  BasePopup::OnActivate();
+  Popup::OnActivate();
   HandSuggestManager::Subscribe(this, &PopupSelectGame::OnShowHandSuggestMainMenu);
 }
 
@@ -75,7 +68,7 @@ void PopupSelectGame::OnDeactivate() {
 }
 
 void PopupSelectGame::StartLesson() {
-  if (!IsChoosingLesson() || lstMaterial.empty()) {
+  if (!IsLesson(TutState::SelectGame) || lstMaterial.empty()) {
     return;
   }
   const ItemHeroSelectGame& first = *lstItemHero.front();
@@ -91,7 +84,7 @@ void PopupSelectGame::OnClickItemHero(ItemHeroSelectGame& card) {
     objButtonPlay->SetActive(true);
     GameManager::Instance().currentPlayer = card.Hero()->id;
   }
-  if (IsChoosingLesson()) {
+  if (IsLesson(TutState::SelectGame)) {
     PopupTutorial::PointAt(objButtonPlay, spot::kButton);
     AnalyticsManager::Instance().LogEvent_Tutorial_2(2);
   }

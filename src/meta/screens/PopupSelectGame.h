@@ -6,11 +6,7 @@
 #include "data/records/MaterialPrefs.h"
 #include "engine/core/Template.h"
 #include "framework/popups/Popup.h"
-
-namespace engine {
-class RectTransform;
-class ScrollView;
-}  // namespace engine
+#include "meta/Controls.h"
 
 class ItemHeroSelectGame;
 

@@ -6,6 +6,7 @@
 #include "framework/util/Helper.h"
 #include "meta/screens/ItemReward.h"
 #include "meta/screens/ResultAdvert.h"
+#include "meta/tutorial/Lessons.h"
 #include "meta/tutorial/PopupTutorial.h"
 #include "services/AudioManager.h"
 
@@ -46,12 +47,12 @@ void PopupWin::ButtonClaimX2() {
 }
 
 void PopupWin::Init() {
-  BaseRewardPopup::Init();
+  Popup::Init();
   DataManager& data = DataManager::Instance();
   AnalyticsManager& analytics = AnalyticsManager::Instance();
 
   Offer(ChooseRewards());
-  isTutorial = data.TutorialPrefs().IsTutorial(TutState::GameRagdoll);
+  isTutorial = IsLesson(TutState::GameRagdoll);
   data.GameCurrencyPrefs().AddGold(goldReward);
   UpdateUI();
   AudioManager::Instance().PLayAudio_Win();
@@ -59,7 +60,7 @@ void PopupWin::Init() {
   if (isTutorial) {
     PopupTutorial::PointAt(objButtonClaimTutorial, std::nullopt);
     // The fight mode commits it when this popup closes.
-    data.TutorialPrefs().saveState = TutState::MergeItemAndHero;
+    data.TutorialPrefs().NextSaveTutorial(TutState::MergeItemAndHero);
   }
   if (data.GameInfoPrefs().LevelSum() == 1) {
     analytics.LogEvent_Tutorial_2(4);

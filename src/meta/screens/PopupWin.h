@@ -1,11 +1,8 @@
 #pragma once
 
 #include "framework/popups/Popup.h"
+#include "meta/Controls.h"
 #include "meta/screens/BaseRewardPopup.h"
-
-namespace engine {
-class Label;
-}
 
 /// Ends a won fight. Opening it pays the gold and raises the level; the items wait for a claim.
 class PopupWin : public Popup<PopupWin, BaseRewardPopup> {

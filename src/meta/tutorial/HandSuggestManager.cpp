@@ -1,9 +1,9 @@
 #include "meta/tutorial/HandSuggestManager.h"
 
-#include "data/DataManager.h"
 #include "data/keys/SceneKeys.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Touch.h"
+#include "meta/tutorial/Lessons.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void HandSuggestManager::OnFingerDown(Finger&) {
 
 void HandSuggestManager::OnFingerUp(Finger&) {
   StopHandSuccess();
-  if (DataManager::Instance().TutorialPrefs().IsTutorial(TutState::Done)) {
+  if (IsLesson(TutState::Done)) {
     InteractiveToScreen();
   }
 }

@@ -4,11 +4,8 @@
 
 #include "engine/paint/Sprite.h"
 #include "engine/tween/Tween.h"
+#include "meta/Controls.h"
 #include "meta/tutorial/StepData.h"
-
-namespace engine {
-class Image;
-}
 
 /// The darkness of a lesson, with a spotlight at this object's position and of its scale.
 class HoleMask : public Behaviour {

@@ -2,11 +2,8 @@
 
 #include <optional>
 
+#include "meta/Controls.h"
 #include "meta/tutorial/StepData.h"
-
-namespace engine {
-class Label;
-}
 
 /// A box of words that explains a step.
 class TutorialContent : public Behaviour {

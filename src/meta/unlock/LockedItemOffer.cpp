@@ -4,7 +4,7 @@
 #include "meta/preview/ItemUILoader.h"
 
 void LockedItemOffer::Present(Behaviour& popup) {
-  itemUILoader->Init(ModelUIKeys::ItemGod, "", "0", imgGod, true);
+  itemUILoader->InitMascot(ModelUIKeys::ItemGod, imgGod);
   itemUILoaderMaterial->InitEntry(materialPrefs, imgMaterial, true);
   objButtonClose->SetActive(false);
   popup.Delay(2, [this] { objButtonClose->SetActive(true); });

@@ -2,14 +2,7 @@
 
 #include "data/records/MaterialPrefs.h"
 #include "framework/Prelude.h"
-
-namespace engine {
-class RawImage;
-}
-
-namespace Tarvic::Framework {
-class ItemUILoader;
-}
+#include "meta/Controls.h"
 
 /// What the unlock and claim popups share: the sage presents a locked item, and the way out shows up late.
 class LockedItemOffer {

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "framework/popups/Popup.h"
+#include "meta/Controls.h"
 #include "meta/unlock/LockedItemOffer.h"
-
-namespace engine {
-class Label;
-}
 
 struct DB_Hero_Model;
 
