@@ -15,7 +15,7 @@ using namespace engine;
 FrameLoop::FrameLoop(Game& game, Window& window) : game(game), window(window) {
   Provide<Speaker>();
   // Brings the start scene up, so that the first picture is not an empty one.
-  game.RunFrame(0, false);
+  game.Start();
   lastFrame = nextFrame = Stopwatch::now();
 }
 

@@ -53,13 +53,14 @@ void Options::DeclareOn(CLI::App& commandLine) {
           "--size", [this](const std::string& text) { ReadSize(text, engine); },
           "Screen size; 540x960 by default")
       ->type_name("WxH");
-  commandLine.add_option("--services", servicesFile, "In place of assets/services.json")->type_name("FILE");
+  commandLine.add_option("--services", servicesFile, "Settings that replace those of assets/services.json")
+      ->type_name("FILE");
   commandLine
       .add_option_function<std::string>(
           "--mode", [this](const std::string& name) { mode = name == "spider" ? Mode::Spider : Mode::Duel; },
           "The fight that the menus lead to")
       ->check(CLI::IsMember({"duel", "spider"}));
-  commandLine.add_flag("--testing", engine.isTesting, "Testing mode, and the keyboard");
+  commandLine.add_flag("--testing", engine.isTesting, "Testing mode, the keyboard, and the whole log");
 }
 
 std::optional<int> Parse(CLI::App& commandLine, int argc, char** argv) {

@@ -11,8 +11,8 @@ class App;
 
 namespace app {
 
-/// The fight that the menus lead to.
-enum class Mode { Duel, Spider };
+/// The fight that the menus lead to, numbered as the remote value that chooses it.
+enum class Mode { Duel = 0, Spider = 1 };
 
 struct Options {
   /// The save goes to the user's data folder, and the assets are looked for beside and above the program.

@@ -1,9 +1,10 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "app/FrameLoop.h"
-#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/window/Window.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     return *status;
   }
 
+  engine::ShowTraces(options.engine.isTesting);
   try {
     app::Game game(options);
     app::FrameLoop loop(game, engine::Provide<engine::Window>("Mishmash"));

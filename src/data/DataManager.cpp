@@ -45,6 +45,7 @@ void DataManager::OnCreate() {
   if (&Instance() != this) {
     return;
   }
+  Use<Screen>().vSyncCount = 0;
   Use<Screen>().targetFrameRate = 60;
   LoadData();
 }

@@ -2,9 +2,9 @@
 
 #include "data/DataManager.h"
 #include "engine/core/Saturate.h"
+#include "engine/core/Trace.h"
 #include "platform/Analytics.h"
 #include "platform/RemoteConfig.h"
-#include "services/AdMediationManager.h"
 #include "services/OnMainThread.h"
 
 using platform::Analytics;
@@ -35,7 +35,11 @@ void AnalyticsManager::FetchRemoteConfig() {
 }
 
 void AnalyticsManager::OnFetched(bool succeeded) {
-  Log::Info("Log::: Fetch Remote Config: {}........", succeeded ? "Completed" : "Failed");
+  if (succeeded) {
+    Log::Info("Log::: Fetch Remote Config: Completed........");
+  } else {
+    Log::Warning("Log::: Fetch Remote Config: Failed........");
+  }
   Service<RemoteConfig>().Activate(OnMainThread(this, &AnalyticsManager::RefrectProperties));
 }
 
@@ -43,11 +47,7 @@ void AnalyticsManager::RefrectProperties() {
   RemotePrefs& remote = DataManager::Instance().RemotePrefs();
   RemotePrefs::Members(
       remote, [](const char* key, int& value) { value = Saturate(Service<RemoteConfig>().Number(key)); });
-
-  AdMediationManager& ads = AdMediationManager::Instance();
-  ads.maxTimeShowPopup = static_cast<float>(remote.time_delay_show_interstitial);
-  ads.maxTimeShowPopupMerge = static_cast<float>(remote.time_delay_show_interstitial_merge);
-  ads.maxTimeShowPopupWinLose = static_cast<float>(remote.time_delay_show_interstitial_win_lose);
+  remote.ApplyCoolDowns();
   onRemoteConfigLoaded();
 }
 
@@ -93,7 +93,7 @@ void AnalyticsManager::Send(const std::string& name) const {
 void AnalyticsManager::SendAndTrace(const std::string& name) const {
   if (isLogEvent) {
     Send(name);
-    Log::Error("{}", name);
+    Trace(name);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "services/AppOpenAdManager.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/Trace.h"
 #include "platform/Attribution.h"
 #include "services/AdMediationManager.h"
 #include "services/AnalyticsManager.h"
@@ -108,7 +109,7 @@ void AppOpenAdManager::OnAppStateChanged(AppState state) {
 }
 
 void AppOpenAdManager::HandleAdDidPresentFullScreenContent() {
-  Log::Error("Displayed app open ad");
+  Trace("Displayed app open ad");
   isShowingAd = true;
 }
 
@@ -119,11 +120,11 @@ void AppOpenAdManager::HandleAdFailedToPresentFullScreenContent(const std::strin
 }
 
 void AppOpenAdManager::HandleAdDidRecordImpression() {
-  Log::Error("Recorded ad impression");
+  Trace("Recorded ad impression");
 }
 
 void AppOpenAdManager::HandleAdDidDismissFullScreenContent() {
-  Log::Error("Closed app open ad");
+  Trace("Closed app open ad");
   ad.reset();
   isShowingAd = false;
   OnLoadAds(true);
@@ -132,7 +133,7 @@ void AppOpenAdManager::HandleAdDidDismissFullScreenContent() {
 
 void AppOpenAdManager::HandlePaidEvent(const std::optional<AdValue>& value) {
   const AdValue shown = value.value_or(AdValue());
-  Log::Error("Received paid event. (currency: {0}, value: {1}", shown.currency, shown.micros);
+  Trace(fmt::format("Received paid event. (currency: {0}, value: {1}", shown.currency, shown.micros));
   if (value) {
     TrackAdRevenue(*value);
   }

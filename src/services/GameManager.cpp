@@ -43,6 +43,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstFrame() {
+  Use<Screen>().vSyncCount = 0;
   Use<Screen>().targetFrameRate = 60;
   Use<Screen>().neverSleeps = true;
   // A preview may have drawn from the deck already; a second set in it would let numbers repeat.

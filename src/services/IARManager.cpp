@@ -1,5 +1,6 @@
 #include "services/IARManager.h"
 
+#include "engine/core/Trace.h"
 #include "framework/util/WaitForCallback.h"
 #include "services/AnalyticsManager.h"
 #include "services/OnMainThread.h"
@@ -27,7 +28,7 @@ Routine IARManager::OpenRateGameAPI() {
   co_await launch;
   _playReviewInfo.reset();
   if (!NoteFailure(launch.Result())) {
-    Log::Error("RateApi Complete");
+    Trace("RateApi Complete");
     AnalyticsManager::Instance().LogEvent_ShowRating();
   }
 }

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/keys/LocalizeKeys.h"
+#include "engine/core/Trace.h"
 #include "platform/Notifications.h"
 #include "services/AnalyticsManager.h"
 
@@ -73,7 +74,7 @@ void NotificationManager::SendNotification(int time) {
   const std::chrono::seconds interval(time);
   Service<Notifications>().Schedule({kProductName, GetNotification(), Now() + interval, kLargeIcon, interval},
                                     kChannelId);
-  Log::Error("Notification Sended 1");
+  Trace("Notification Sended 1");
 }
 
 void NotificationManager::SendNotificationAtTime(DateTime dateTime, std::string titles, std::string content) {

@@ -25,7 +25,7 @@ void SocialManager::InitCallback() {
   if (social.IsInitialized()) {
     social.ActivateApp();
   } else {
-    Log::Info("The social service failed to initialise");
+    Log::Warning("The social service failed to initialise");
   }
 }
 

@@ -93,7 +93,7 @@ TEST_F(DataManagerTest, SavesOnlyOnPauseResumeAndQuit) {
 
 TEST_F(DataManagerTest, BadMembersReadAsAbsentAndBadRecordsAsNew) {
   StartFrom(
-      R"({"DayPrefs":{"firstTimeOpenApp":12,"day":4},"Unknown":[1],"AudioPrefs":{"sound":1e300,"music":1},
+      R"({"DayPrefs":{"firstTimeOpenApp":12,"day":4},"Unknown":[-2E+400,"\"1e999"],"AudioPrefs":{"sound":1e999,"music":1},
     "GameInfoPrefs":{"level":"9","level_Spider":4294967299,"numberMerge":1.5,"numberVideoWatched":7},
     "GameCurrencyPrefs":7,"TutorialPrefs":{"curState":2,"saveState":6},
     "RemotePrefs":{"time_delay_show_interstitial":9,"time_delay_show_interstitial_merge":-5},

@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "engine/ui/Inspect.h"
 #include "platform/AdMediation.h"
 #include "platform/Analytics.h"
+#include "platform/RemoteConfig.h"
 #include "platform/local/AdvertStage.h"
 #include "platform/local/Journal.h"
 #include "platform/local/LocalBrowser.h"
@@ -33,20 +35,22 @@ protected:
 TEST_F(LocalServicesTest, AGivenFileChangesOnlyWhatItSetsAndOverridesHoldOverIt) {
   const AdAccount shipped = Services().account;
   ASSERT_FALSE(ReplaceFile(file, R"({"services": {"rewarded": {"outcome": "failToShow"}},
-                                     "remoteValues": {"a": 2.5, "b": "-inf", "mode": 0}})"));
+                                     "remoteValues": {"a": 2.5, "b": "-inf", "c": -1e999, "mode": 0}})"));
   Relaunch({file, {{"mode", 1}}});
 
   EXPECT_EQ(Services().rewarded.outcome, Outcome::FailToShow);
   EXPECT_GT(Services().rewarded.delay, 0);
   EXPECT_EQ(Services().account.appOpenUnits, shipped.appOpenUnits);
-  EXPECT_THAT(Services().remoteValues, ElementsAre(Pair("a", 2.5), Pair("b", -INFINITY), Pair("mode", 1)));
+  EXPECT_THAT(Services().remoteValues,
+              ElementsAre(Pair("a", 2.5), Pair("b", -INFINITY), Pair("c", -DBL_MAX), Pair("mode", 0)));
+  EXPECT_EQ(Service<RemoteConfig>().Number("mode"), 1);
 }
 
 TEST_F(LocalServicesTest, ABadFileIsNamedButNotQuotedAndTheShippedOneServes) {
   const ServiceSettings shipped = Services();
   for (const char* text : {"", "[]", R"({"account": {"mediationKey": "secret)", R"({"account": "secret"})",
                            R"({"account": {"bannerUnit": "secret", "appOpenUnits": [1]}})",
-                           R"({"remoteValues": {"a": "secret"}})", R"({"remoteValues": {"a": 1e999}})",
+                           R"({"remoteValues": {"a": "secret"}})",
                            R"({"remoteValues": {}, "services": {"social": {"outcome": "secret"}}})"}) {
     SCOPED_TRACE(text);
     logLines.clear();

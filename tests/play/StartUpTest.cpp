@@ -14,11 +14,16 @@ using playtest::View;
 
 class StartUpTest : public PlayTest {
 protected:
-  void LaunchWithAppOpen(double delay, std::string_view outcome) {
+  void Script(std::string_view service, double delay, std::string_view outcome) {
     options.servicesFile = dataFolder.Path() / "services.json";
-    ASSERT_FALSE(engine::ReplaceFile(
-        dataFolder.Path() / "services.json",
-        fmt::format(R"({{"services": {{"appOpen": {{"delay": {}, "outcome": "{}"}}}}}})", delay, outcome)));
+    ASSERT_FALSE(
+        engine::ReplaceFile(dataFolder.Path() / "services.json",
+                            fmt::format(R"({{"services": {{"{}": {{"delay": {}, "outcome": "{}"}}}}}})",
+                                        service, delay, outcome)));
+  }
+
+  void LaunchWithAppOpen(double delay, std::string_view outcome) {
+    Script("appOpen", delay, outcome);
     Launch();
   }
 
@@ -55,6 +60,16 @@ TEST_F(StartUpTest, WithoutAnAdvertTheMenuOpensAfterNineSeconds) {
     LaunchWithAppOpen(delay, outcome);
     EXPECT_NEAR(EndOfTitle(), 9, 0.2);
     EXPECT_EQ(Look().scene, "MainMenu");
+  }
+}
+
+TEST_F(StartUpTest, TheModeOptionHoldsWhenTheRemoteValuesNeverArrive) {
+  options.mode = app::Mode::Spider;
+  for (const char* service : {"analytics", "remoteConfig"}) {
+    Script(service, 0, "failToLoad");
+    Launch();
+    Step(1);
+    EXPECT_THAT(game->SaveText(), testing::HasSubstr(R"("ab_testing_ragdoll_vs_spider":1)")) << service;
   }
 }
 

@@ -1,11 +1,12 @@
 // Imports the tables from their worksheets and writes their assets. See sheets/README.md.
 
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
+#include "app/Options.h"
 #include "data/import/TableImport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "platform/local/CsvSpreadsheet.h"
 #include "platform/local/CurlHttp.h"
@@ -25,9 +26,9 @@ struct Options {
 void ProvideReader(const Options& options) {
   const bool isNamed = !options.settings.empty();
   const std::string file = isNamed ? options.settings : options.sheets + "/import.json";
-  const auto settings = nlohmann::json::parse(ReadFile(file).value_or(isNamed ? "" : "{}"), nullptr, false);
-  if (!settings.is_object()) {
-    throw std::runtime_error("cannot read the settings in " + file);
+  const auto settings = ParseJson(ReadFile(file).value_or(isNamed ? "" : "{}"));
+  if (!settings.is_object() || !std::ranges::all_of(settings, &nlohmann::json::is_string)) {
+    throw std::runtime_error(file + " is missing, or is not a JSON object of texts");
   }
 
   if (const std::string id = settings.value("spreadsheetId", ""); !id.empty()) {
@@ -70,12 +71,14 @@ void Import(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  CLI::App app("Imports Mishmash's tables from their worksheets");
-  app.add_option("--sheets", options.sheets, "The folder of CSV files")->capture_default_str();
-  app.add_option("--assets", options.assets, "The folder whose DB/ receives the tables")
+  CLI::App commandLine("Imports Mishmash's tables from their worksheets");
+  commandLine.add_option("--sheets", options.sheets, "The folder of CSV files")->capture_default_str();
+  commandLine.add_option("--assets", options.assets, "The folder whose DB/ receives the tables")
       ->capture_default_str();
-  app.add_option("--settings", options.settings, "In place of import.json in the folder of sheets");
-  CLI11_PARSE(app, argc, argv);
+  commandLine.add_option("--settings", options.settings, "In place of import.json in the folder of sheets");
+  if (const auto status = app::Parse(commandLine, argc, argv)) {
+    return *status;
+  }
 
   try {
     Import(options);

@@ -36,7 +36,7 @@ Driver::LogCapture::LogCapture(Driver& driver) {
 Driver::Driver(app::Options options, bool drawsEveryFrame)
     : drawsEveryFrame(drawsEveryFrame), capture(*this), game(WithSimulatedClock(std::move(options))) {
   Use<CallLog>().isRecording = true;
-  game.RunFrame(0, false);
+  game.Start();
 }
 
 Driver::~Driver() = default;

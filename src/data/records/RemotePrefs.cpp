@@ -4,22 +4,24 @@
 
 namespace {
 
-float RepairDelay(int& delay, int fallback) {
+void RepairDelay(int& delay, int fallback) {
   if (delay <= 0) {
     delay = fallback;
   }
-  return static_cast<float>(delay);
 }
 
 }  // namespace
 
 void RemotePrefs::OnLoad() {
-  const float general = RepairDelay(time_delay_show_interstitial, kDefaultDelay);
-  const float merge = RepairDelay(time_delay_show_interstitial_merge, kDefaultDelayMerge);
-  const float winLose = RepairDelay(time_delay_show_interstitial_win_lose, kDefaultDelayWinLose);
+  RepairDelay(time_delay_show_interstitial, kDefaultDelay);
+  RepairDelay(time_delay_show_interstitial_merge, kDefaultDelayMerge);
+  RepairDelay(time_delay_show_interstitial_win_lose, kDefaultDelayWinLose);
+  ApplyCoolDowns();
+}
 
+void RemotePrefs::ApplyCoolDowns() const {
   AdMediationManager& adverts = AdMediationManager::Instance();
-  adverts.maxTimeShowPopup = general;
-  adverts.maxTimeShowPopupMerge = merge;
-  adverts.maxTimeShowPopupWinLose = winLose;
+  adverts.maxTimeShowPopup = static_cast<float>(time_delay_show_interstitial);
+  adverts.maxTimeShowPopupMerge = static_cast<float>(time_delay_show_interstitial_merge);
+  adverts.maxTimeShowPopupWinLose = static_cast<float>(time_delay_show_interstitial_win_lose);
 }

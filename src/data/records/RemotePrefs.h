@@ -33,6 +33,8 @@ public:
 
   /// Repairs the three cool-downs and hands them to the advert manager.
   void OnLoad() override;
+  /// Hands them over as they are.
+  void ApplyCoolDowns() const;
 
   static void Members(auto& self, auto&& visit) {
     visit("is_test_notification", self.is_test_notification);

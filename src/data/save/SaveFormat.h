@@ -10,11 +10,11 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 
 #include "data/EnumNames.h"
 #include "data/records/PackedTime.h"
 #include "data/tables/RowMap.h"
+#include "engine/core/Json.h"
 
 namespace SaveFormat {
 
@@ -166,7 +166,7 @@ std::string ToText(const T& record) {
 template <Record T>
 std::optional<T> FromText(std::string_view text) {
   std::optional<T> record;
-  Reader::Read(Reader::Json::parse(text, nullptr, false), record);
+  Reader::Read(engine::ParseJson(text), record);
   return record;
 }
 

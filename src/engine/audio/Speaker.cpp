@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,17 @@ namespace {
 
 constexpr int kChannels = 16;
 constexpr int kBufferSamples = 1024;
+
+void IgnoreMessage(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA prints a page of complaints when it finds no card, and a line for each late buffer.
+void SilenceAlsa() {
+  // It stays loaded, so that SDL finds the same copy with the handler set.
+  void* const library = dlopen("libasound.so.2", RTLD_LAZY);
+  if (void* const setHandler = library ? dlsym(library, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(&IgnoreMessage))>(setHandler)(IgnoreMessage);
+  }
+}
 
 }  // namespace
 
@@ -77,6 +89,7 @@ void Speaker::Layout() {
 }
 
 void Speaker::OpenDevice() {
+  SilenceAlsa();
   if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
     Log::Warning("No sound device, so the game is silent ({})", Mix_GetError());
     device = Device::Missing;

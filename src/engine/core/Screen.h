@@ -17,7 +17,8 @@ struct Screen {
   Vec4 unsafeInsets;  ///< Left, bottom, right, top.
   int navigationBarHeight = 0;
   int targetFrameRate = 60;
-  bool neverSleeps = false;
+  int vSyncCount = 1;        ///< Refreshes of the display that each frame waits for; 0 is no vertical sync.
+  bool neverSleeps = false;  ///< Keeps the display from dimming.
 };
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/core/Settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -59,7 +58,7 @@ bool Settings::Flush() {
 }
 
 std::optional<Settings::Values> Settings::Read(const std::filesystem::path& file) {
-  const auto json = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
+  const auto json = ParseJson(ReadFile(file).value_or(""));
   if (!json.is_object()) {
     return std::nullopt;
   }

@@ -8,6 +8,8 @@
 #include <fmt/core.h>
 #include <link.h>
 
+#include "engine/core/Screen.h"
+#include "engine/core/System.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -85,7 +87,6 @@ NativeWindow::NativeWindow(const std::string& title, int width, int height)
   Open(title.c_str(), width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window.get(), std::min(width, kSmallestWindow.x),
                            std::min(height, kSmallestWindow.y));
-  SDL_GL_SetSwapInterval(1);
   SDL_StopTextInput();
 }
 
@@ -107,6 +108,16 @@ void NativeWindow::Open(const char* title, int width, int height, Uint32 flags) 
     ThrowNoGl();
   }
   KeepDriverLoaded();
+}
+
+void NativeWindow::Swap() {
+  const Screen& screen = Use<Screen>();
+  if (std::exchange(swapInterval, screen.vSyncCount) != screen.vSyncCount) {
+    SDL_GL_SetSwapInterval(swapInterval);
+  }
+  // SDL ignores a request that changes nothing.
+  (screen.neverSleeps ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+  SDL_GL_SwapWindow(window.get());
 }
 
 glm::ivec2 NativeWindow::PointSize() const {

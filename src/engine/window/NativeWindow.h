@@ -17,7 +17,8 @@ public:
   NativeWindow(const std::string& title, int width, int height);
 
   bool IsOnDesktop() const { return onDesktop; }
-  void Swap() { SDL_GL_SwapWindow(window.get()); }
+  /// Heeds what `Screen` says about vertical sync and sleep.
+  void Swap();
 
   /// On a dense display the two differ: events count in points, drawing in pixels.
   glm::ivec2 PointSize() const;
@@ -35,6 +36,7 @@ private:
   void Open(const char* title, int width, int height, Uint32 flags);
 
   bool onDesktop;
+  int swapInterval = -1;  ///< As last asked for.
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};

@@ -39,7 +39,7 @@ public:
 
   /// The engine calls this in the frames that are drawn.
   void Draw() override;
-  /// Shows what was drawn, in step with the display where it can. Off screen it waits for the drawing to end.
+  /// Shows what was drawn. Off screen it waits for the drawing to end.
   void Present();
 
   /// Draws things as they stand, without advancing them, and gives the picture.

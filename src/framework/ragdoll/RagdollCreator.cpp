@@ -1,5 +1,6 @@
 #include "framework/ragdoll/RagdollCreator.h"
 
+#include "engine/core/Trace.h"
 #include "framework/ragdoll/RagdollCharacter.h"
 
 namespace Tarvic::Framework {
@@ -118,7 +119,7 @@ void RagdollCreator::InitComponent() {
       Log::Error("Cant find {}", link.missingName);
     }
   }
-  Log::Error("Generate Ragdoll Success");
+  Trace("Generate Ragdoll Success");
 }
 
 void RagdollCreator::InitRigidBody() {

@@ -10,8 +10,9 @@ namespace platform {
 
 using engine::MainThread;
 
-LocalRemoteConfig::LocalRemoteConfig(const ServiceSettings& settings, std::filesystem::path store)
-    : settings(settings), store(std::move(store)) {
+LocalRemoteConfig::LocalRemoteConfig(const ServiceSettings& settings, RemoteValues overrides,
+                                     std::filesystem::path store)
+    : settings(settings), overrides(std::move(overrides)), store(std::move(store)) {
   // The store is a services file that holds only the remote values.
   if (std::error_code ignored; std::filesystem::exists(this->store, ignored)) {
     ServiceSettings stored;
@@ -39,8 +40,8 @@ void LocalRemoteConfig::Activate(std::function<void()> onActivated) {
 }
 
 double LocalRemoteConfig::Number(const std::string& key) const {
-  const auto found = active.find(key);
-  return found == active.end() ? 0 : found->second;
+  const RemoteValues& values = overrides.contains(key) ? overrides : active;
+  return values.contains(key) ? values.at(key) : 0;
 }
 
 void LocalRemoteConfig::Store() const {

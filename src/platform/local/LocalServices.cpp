@@ -21,9 +21,6 @@ ServiceSettings& InstallLocalServices(const LocalServiceOptions& options) {
   if (!options.servicesFile.empty()) {
     settings.Overlay(options.servicesFile);
   }
-  for (const auto& [key, value] : options.remoteOverrides) {
-    settings.remoteValues[key] = value;
-  }
 
   auto& journal = Provide<Journal>(config.dataFolder / "analytics.jsonl");
   Provide<AdAccount>(settings.account);
@@ -31,7 +28,8 @@ ServiceSettings& InstallLocalServices(const LocalServiceOptions& options) {
   Provide<AppOpenAds, LocalAppOpenAds>(settings);
   Provide<Attribution, LocalAttribution>(journal);
   Provide<Analytics, LocalAnalytics>(settings.analytics, journal);
-  Provide<RemoteConfig, LocalRemoteConfig>(settings, config.dataFolder / "remote-values.json");
+  Provide<RemoteConfig, LocalRemoteConfig>(settings, options.remoteOverrides,
+                                           config.dataFolder / "remote-values.json");
   Provide<Review, LocalReview>(settings.review, journal);
   Provide<Social, LocalSocial>(settings.social, journal);
   Provide<Notifications, LocalNotifications>(settings, config.dataFolder / "notifications.jsonl");

@@ -8,7 +8,7 @@ namespace platform {
 
 struct LocalServiceOptions {
   std::filesystem::path servicesFile = {};  ///< Laid over the shipped services.json, when given.
-  RemoteValues remoteOverrides = {};        ///< Hold over both files.
+  RemoteValues remoteOverrides = {};        ///< Hold for this run, whatever is fetched.
 };
 
 /// Provides every platform interface to the running engine, with files in its data folder. Call it before the

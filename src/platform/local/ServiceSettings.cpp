@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Saturate.h"
 
@@ -114,7 +113,7 @@ void ServiceSettings::Overlay(const std::filesystem::path& file) {
   if (!text) {
     return ignore("it cannot be read");
   }
-  const json root = json::parse(*text, nullptr, false);
+  const json root = engine::ParseJson(*text);
   if (!root.is_object()) {
     return ignore("it is not a JSON object");
   }
