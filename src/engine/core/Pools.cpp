@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/core/Log.h"
 #include "engine/core/System.h"
 
 namespace engine {
@@ -57,7 +56,6 @@ void Pools::Despawn(std::string_view name, SceneObject& object) {
   Pool& pool = PoolNamed(name);
   const auto copy = std::ranges::find(pool.copies, Ref<SceneObject>(object), &Pool::Copy::object);
   if (copy == pool.copies.end()) {
-    Log::Warning("{} does not belong to the pool {}", object.Name(), name);
     Destroy(object);
     return;
   }
