@@ -3,6 +3,7 @@
 #include "content/scenes/RopeScene.h"
 #include "engine/core/Scenes.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Camera.h"
 #include "framework/camera/CameraShake.h"
 #include "spider/CameraManager_Spider.h"
 #include "spider/GameMode_Spider.h"
@@ -58,8 +59,14 @@ TEST_F(RopeLevelsTest, BothTutorialMapsShowTheirEnemyAndHintAndAreWon) {
     Step(1);
     EXPECT_TRUE(map->arrow->IsActive() && map->tutorialDes->IsActive()) << level;
     EXPECT_EQ(ProgressMarks(), "E");
-    ASSERT_TRUE(player.Clear(Enemy));
+
+    // Doing as the hint says beats the first enemy, and lifts the hero over the second one's wall.
+    game->Down(playtest::FlipY(Camera::Main()->WorldToScreenPoint({TutorialPlan(level).hint->target, 0})));
+    Step(2.5);
+    EXPECT_TRUE(level == 1 ? enemy.IsDie() : RopePlayer::Hero().Position().y > 10) << level;
+    game->Up();
     EXPECT_FALSE(map->arrow->IsActive() || map->tutorialDes->IsActive());
+    ASSERT_TRUE(player.Clear(Enemy));
     ClaimWin();
   }
   EXPECT_EQ(Info().mapID_Spider, -1);

@@ -16,11 +16,15 @@ Vec2 HeroAt() {
   return RopePlayer::Hero().Position();
 }
 
-bool CanHook(const HeroBaseSpider& body) {
-  const Vec3 from(HeroAt(), 0);
-  const auto hit = Use<Physics>().Raycast(from, Normalized(body.Position() - from), Physics::kUnlimited,
+/// The body that a rope shot that way would hook, if any.
+Ref<HeroBaseSpider> BodyInLine(Vec2 direction) {
+  const auto hit = Use<Physics>().Raycast({HeroAt(), 0}, {Normalized(direction), 0}, Physics::kUnlimited,
                                           LayerBit(kWallLayer) | LayerBit(kHookLayer));
-  return hit && hit->transform.Get() == &body.transform();
+  return hit ? hit->transform->object().Get<HeroBaseSpider>() : Ref<HeroBaseSpider>();
+}
+
+bool CanHook(const HeroBaseSpider& body) {
+  return BodyInLine(Vec2(body.Position()) - HeroAt()).Get() == &body;
 }
 
 }  // namespace
@@ -102,12 +106,20 @@ void RopePlayer::Pull(Vec2 direction, float seconds, const std::function<bool()>
 }
 
 void RopePlayer::Advance(Vec2 goal) {
-  const Vec2 corner = ways.NextCorner(HeroAt(), goal);
-  const Vec2 way = Normalized(corner - HeroAt());
+  const Vec2 from = HeroAt();
+  const Vec2 corner = ways.NextCorner(from, goal);
+  const Vec2 way = Normalized(corner - from);
   // It aims a little high, and against its drift.
   const Vec2 velocity = Hero().rb->Velocity();
   const Vec2 drift = velocity - way * glm::dot(velocity, way);
-  Pull(way + Vec2(0, 0.15f) - 0.08f * drift, 0.5f, [&] { return glm::dot(corner - HeroAt(), way) < 0.2f; });
+  const Vec2 aim = way + Vec2(0, 0.15f) - 0.08f * drift;
+  if (const auto body = BodyInLine(aim); body && body->heroSpiderType == HeroSpiderType::Box &&
+                                         glm::distance(Vec2(body->Position()), from) < 2) {
+    // A box that lies on the hero would catch every such shot. Any other shakes it off.
+    Pull(fumbles.InsideUnitCircle(), 0.5f);
+  } else {
+    Pull(aim, 0.5f, [&] { return glm::dot(corner - HeroAt(), way) < 0.2f; });
+  }
 }
 
 void RopePlayer::FinishFrame() {

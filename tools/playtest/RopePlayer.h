@@ -41,6 +41,7 @@ private:
 
   Driver& driver;
   WayFinder ways;
+  RandomStream fumbles{1};
   double now = 0;  ///< Its own clock, since the game's stands still under an advert.
 };
 

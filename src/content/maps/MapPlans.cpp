@@ -32,7 +32,7 @@ const MapPlan& TutorialPlan(int number) {
           "H..#.o.",
           "#######",
           "#######",
-       }), Hint{"HOLD up here\nto swing over!", {7.3f, 10}, {5.4f, 14.6f}}},
+       }), Hint{"HOLD up here\nto swing over!", {7.3f, 10}, {5.2f, 14}}},
 
       {"The Captive", Garden(), MapGrid({
           ".......",
@@ -45,7 +45,7 @@ const MapPlan& TutorialPlan(int number) {
           "H.B....",
           "#######",
           "#######",
-       }), Hint{"Save your friend\nbefore it is too late!", {4.6f, 6}, {7.25f, 9.9f}}},
+       }), Hint{"Save your friend\nbefore it is too late!", {5.25f, 13.5f}, {7.25f, 9.9f}}},
   };
   return plans.at(number - 1);
 }

@@ -10,7 +10,7 @@ class VirtualCamera;
 namespace content::maps {
 
 /// How much of a map the camera shows. A wider or taller screen shows more.
-inline constexpr engine::Vec2 kViewSize{12.2f, 20};
+inline constexpr engine::Vec2 kViewSize{12.2f, 21.6f};
 
 // Each template has a `MapSpider` on its root. Building it confines `view` to the map.
 

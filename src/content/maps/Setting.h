@@ -9,7 +9,7 @@ using namespace arenas;
 
 // The depths of the solids' parts. The figures move at 0.
 inline constexpr float kRimZ = -0.95f;     ///< The front of the beams along the edges.
-inline constexpr float kFaceZ = -0.6f;     ///< The flat face between them.
+inline constexpr float kFaceZ = -0.45f;    ///< The flat face between them.
 inline constexpr float kOrnamentZ = 1.1f;  ///< What grows on them, behind the figures.
 inline constexpr float kCapThickness = 0.5f;
 

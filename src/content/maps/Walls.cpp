@@ -26,7 +26,7 @@ void AddBeam(Builder root, const MapGrid::Edge& edge, const Setting& setting) {
   const bool isUpright = edge.normal.y == 0;
 
   // Level beams stand a little proud of upright ones, and cover their ends.
-  const float frontZ = kRimZ + (isUpright ? 0.12f : 0);
+  const float frontZ = kRimZ + (isUpright ? 0.2f : 0);
   const float thickness = isCap ? kCapThickness : kRimThickness;
   const float overhang = isUpright ? -0.1f : isCap ? 0.1f : 0.03f;
   const float intoWall = isUpright ? 0.25f : kRimThickness + 0.08f;
@@ -41,7 +41,7 @@ void AddBeam(Builder root, const MapGrid::Edge& edge, const Setting& setting) {
   m.Box(isCap ? setting.cap : setting.rim, Vec3(0), half, kRounding);
   // Its own outline is lost where it sinks into the face, so a plate of ink shows round those three sides.
   m.Puff(kLine.Outlined(0), Rounded(-edge.normal * kLineWidth, Vec2(half) + along * kLineWidth, kRounding),
-         0.1f - half.z, 0.01f);
+         kRounding + 0.02f - half.z, 0.01f);
   AddMesh(root.object(), m.Build(), false, Vec3(from + to, frontZ + kBackZ) / 2.f, 1);
 }
 

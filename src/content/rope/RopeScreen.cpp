@@ -61,7 +61,7 @@ void BuildLevelScreen(Builder root, PopupGamePlaySpider& popup) {
   AddControlTip(tips, "HOLD", "to swing", icons::Hand());
   AddControlTip(tips, "HIT", "every enemy", icons::Gloves());
 
-  popup.txtLevel = area.Text("Level", theme::kHeading).Size(380, kTitleHeight).Top(kMargin);
+  popup.txtLevel = area.Text("Level", theme::kHeading).Size(340, kTitleHeight).Top(kMargin);
 }
 
 void AddProgressBar(Builder canvas) {
