@@ -53,6 +53,9 @@ TEST_F(RopeLevelsTest, BothTutorialMapsShowTheirEnemyAndHintAndAreWon) {
     Step(3);
     EXPECT_TRUE(enemy.virtualCamera->IsActive());
     EXPECT_TRUE(Look().buttons.empty());
+    EXPECT_FALSE(Look().HasText("TAP TO START"));
+    Step(1.1);
+    EXPECT_TRUE(Look().HasText("TAP TO START"));
 
     player.Begin();
     const Ref<HintedMapSpider> map = SceneObject::Find<HintedMapSpider>();

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "playtest/RopePlayer.h"
+#include "playtest/Routes.h"
 #include "support/PlayTest.h"
 
 /// The game with its menus leading to the rope mode.
@@ -25,14 +26,7 @@ protected:
 
   /// From the main menu to the level's first frames.
   RopePlayer EnterLevel() {
-    // A higher level unlocks items, which the menu offers first.
-    for (Step(1); Look().HasPopup("PopupClaimItem"); Step(1)) {
-      Tap("PopupClaimItem.ButtonClose");
-    }
-    Tap("PopupMainMenu.ButtonPlay");
-    Tap("ItemHeroSelectGame.ButtonClick");
-    Tap("PopupSelectGame.ButtonPlay");
-    WaitForScene("GamePlay_Spider");
+    playtest::GoToFight(*game);
     return RopePlayer(*game);
   }
 };

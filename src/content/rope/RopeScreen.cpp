@@ -5,6 +5,7 @@
 #include "framework/effects/ScaleFx.h"
 #include "spider/screens/PopupGamePlaySpider.h"
 #include "spider/screens/ProgressSpider.h"
+#include "spider/screens/StartPrompt.h"
 
 namespace content::rope {
 namespace {
@@ -56,7 +57,8 @@ void BuildLevelScreen(Builder root, PopupGamePlaySpider& popup) {
 
   const Builder tutorial = area.Group("Tutorial View");
   popup.objTutorial = tutorial;
-  AddTapToStart(tutorial).Bottom(200).OnClick<&PopupGamePlaySpider::ButtonTapToPlay>(popup);
+  const Builder prompt = AddTapToStart(tutorial).Bottom(200).With<AlphaGroup>();
+  prompt.OnClick<&PopupGamePlaySpider::ButtonTapToPlay>(popup).Add<StartPrompt>().look = prompt;
   const Builder tips = tutorial.Row("Controls", 24).Size(1000, 170).Bottom(kMargin);
   AddControlTip(tips, "HOLD", "to swing", icons::Hand());
   AddControlTip(tips, "HIT", "every enemy", icons::Gloves());

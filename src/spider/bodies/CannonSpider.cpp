@@ -1,5 +1,6 @@
 #include "spider/bodies/CannonSpider.h"
 
+#include "engine/core/Trace.h"
 #include "engine/physics/Collider.h"
 
 void CannonSpider::OnCreate() {
@@ -10,7 +11,7 @@ void CannonSpider::OnCreate() {
 void CannonSpider::OnStartGame() {
   ShooterSpider::OnStartGame();
   SkillComponent().LockCoolDown(false);
-  Log::Error("234");
+  Trace("234");
 }
 
 void CannonSpider::OnDeath() {

@@ -1,5 +1,6 @@
 #include "spider/maps/TutorialMaps.h"
 
+#include "engine/core/Trace.h"
 #include "framework/input/GameInput.h"
 #include "framework/util/Helper.h"
 #include "services/popups/PopupBlockOperation.h"
@@ -41,6 +42,6 @@ void MapSpider_Tutorial_3::SpawnRandomEnemy(Points points) {
 void MapSpider_Tutorial_3::OnHealthChanged(IHealthComponent& health) {
   if (health.Percent() <= 0.8f) {
     ally->ActorAction().OnHealthChanged.Remove(this, &MapSpider_Tutorial_3::OnHealthChanged);
-    Log::Error("Play");
+    Trace("Play");
   }
 }
