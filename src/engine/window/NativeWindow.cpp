@@ -1,6 +1,7 @@
 #include "engine/window/NativeWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,22 @@ constexpr int kFrameAllowance = 48;
       SDL_GetError()));
 }
 
+int IgnoreXError(void*, void*) {
+  return 0;
+}
+
+/// With no usable driver the loaders print their complaints, and Xlib then ends the process before the player
+/// has been told what to do.
+void MakeDriverFailuresQuiet(bool onDesktop) {
+  setenv("LIBGL_DEBUG", "quiet", 0);
+  setenv("EGL_LOG_LEVEL", "fatal", 0);
+  void* const xlib = onDesktop ? dlopen("libX11.so.6", RTLD_LAZY) : nullptr;
+  if (void* const setHandler = xlib ? dlsym(xlib, "XSetErrorHandler") : nullptr) {
+    using Handler = decltype(&IgnoreXError);
+    reinterpret_cast<Handler (*)(Handler)>(setHandler)(IgnoreXError);
+  }
+}
+
 /// Mesa's driver never frees its tables, so it would leak them each time that it was unloaded with a window.
 void KeepDriverLoaded() {
   std::vector<std::string> libraries;
@@ -45,6 +62,7 @@ void KeepDriverLoaded() {
 }  // namespace
 
 NativeWindow::Video::Video(bool onDesktop) {
+  MakeDriverFailuresQuiet(onDesktop);
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!onDesktop) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
