@@ -53,6 +53,33 @@ void MeasureMenu() {
     std::ranges::copy(FramesOf(driver, [&] { driver.Step(4); }), std::back_inserter(times));
   }
   ReportFrames("the menu", times);
+  ReportFrames("the menu with a full board", FramesOf(driver, [&] { driver.Step(4); }));
+}
+
+/// Flings the hero tab along, with ten heroes in view and two items on the board: twelve previews. A long
+/// list keeps bringing in heroes that have yet to be built.
+void MeasureHeroList(int heroes) {
+  constexpr int kFlingFrames = 12;
+  const Setup setup({.heroes = heroes});
+  Driver driver(setup.options);
+  playtest::GoToMenu(driver);
+  playtest::TapButton(driver, "ItemMaterial.ButtonClick", 0);
+  playtest::TapButton(driver, "ItemMaterial.ButtonClick", 1);
+  playtest::TapButton(driver, "Inventory.ButtonHeroes");
+  driver.drawsEveryFrame = true;
+  driver.Step(1);
+  const Vec2 start = driver.Look().ButtonsOf("ItemHero.ButtonClick").at(6);
+  const auto fling = [&] {
+    for (int flings = 0; flings < 10; ++flings) {
+      driver.Down(start);
+      for (int frame = 1; frame <= kFlingFrames; ++frame) {
+        driver.Move(start - Vec2(300 * frame / kFlingFrames, 0));
+      }
+      driver.Up();
+      driver.Step(0.3);
+    }
+  };
+  ReportFrames(fmt::format("a scrolling list of {} heroes", heroes), FramesOf(driver, fling));
 }
 
 /// Three fights from three seeds, each with the ways there and back.
@@ -137,6 +164,8 @@ void MeasurePause() {
 
 void MeasureSpeed() {
   MeasureMenu();
+  MeasureHeroList(10);
+  MeasureHeroList(200);
   MeasureFights(app::Mode::Duel, "the duel");
   MeasureFights(app::Mode::Spider, "the rope mode");
   MeasurePause();

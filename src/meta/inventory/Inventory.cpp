@@ -1,6 +1,6 @@
 #include "meta/inventory/Inventory.h"
 
-#include "data/DataManager.h"
+#include "engine/core/Trace.h"
 #include "framework/ui/SwapSprite.h"
 #include "meta/inventory/InventoryHeroes.h"
 #include "meta/inventory/InventoryMaterials.h"
@@ -113,7 +113,7 @@ Ref<SceneObject> Inventory::GetObjHandSuggest() const {
       return cell->object();
     }
   }
-  Log::Error("Material <= 0");
+  Trace("Material <= 0");
   return {};
 }
 

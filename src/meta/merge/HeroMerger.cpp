@@ -5,6 +5,7 @@
 #include "data/keys/LocalizeKeys.h"
 #include "data/keys/StringKeys.h"
 #include "engine/core/Random.h"
+#include "engine/core/Trace.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -102,7 +103,7 @@ void HeroMerger::InitSlot(ItemMerger& slot, int id, MaterialPtr entry) {
 void HeroMerger::Fill(const MaterialPtr& entry) {
   const Ref<ItemMerger> slot = GetItemEmpty();
   if (!slot) {
-    Log::Error("Full Slot");
+    Trace("Full Slot");
     return;
   }
   InitSlot(*slot, slot->id, entry);

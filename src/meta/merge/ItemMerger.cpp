@@ -4,6 +4,7 @@
 #include "data/keys/ModelUIKeys.h"
 #include "data/keys/ResKeys.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Trace.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
 #include "framework/events/GameEvents.h"
@@ -99,7 +100,7 @@ void ItemMerger::ButtonRemoveFragment() {
   } else if (materialPrefs) {
     ReturnUnit();
   } else {
-    Log::Error("Material is Null");
+    Trace("Material is Null");
     empty = true;
   }
 }

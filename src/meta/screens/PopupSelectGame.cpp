@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/keys/SceneKeys.h"
+#include "engine/core/Trace.h"
 #include "engine/ui/ScrollView.h"
 #include "meta/Entries.h"
 #include "meta/screens/ItemHeroSelectGame.h"
@@ -99,6 +100,6 @@ void PopupSelectGame::OnShowHandSuggestMainMenu(bool isShow) {
     PopupHandSuggest::Show(lstItemHero.front()->object());
   } else {
     PopupHandSuggest::Dismiss();
-    Log::Error("Hero Length: <= 0");
+    Trace("Hero Length: <= 0");
   }
 }
