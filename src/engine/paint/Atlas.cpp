@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -57,10 +60,6 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   }
   const int shelfHeight = (height + 7) / 8 * 8;
   int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-  constexpr int kLargePageSize = 2048;
-  if (page && top + shelfHeight > pageSize && pageSize < kLargePageSize) {
-    Grow();
-  }
   if (!page || top + shelfHeight > pageSize) {
     TurnPage();
     top = 0;
@@ -68,18 +67,12 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   return shelves.emplace_back(top, shelfHeight, 0);
 }
 
-void Atlas::Grow() {
-  const std::shared_ptr<const Texture> small = std::move(page);
-  pageSize *= 2;
-  page = std::make_shared<Texture>(pageSize, pageSize);
-  page->Write(0, 0, small->Width(), small->Height(), small->Pixels());
-  for (auto& [key, entry] : entries) {
-    entry.uvMin /= 2;
-    entry.uvMax /= 2;
-  }
-}
-
 void Atlas::TurnPage() {
+  constexpr int kLargePageSize = 2048;
+  constexpr int kShortLife = 30;  // Frames.
+  if (Time::Frame() - std::exchange(turnedInFrame, Time::Frame()) < kShortLife && page) {
+    pageSize = kLargePageSize;
+  }
   page = std::make_shared<Texture>(pageSize, pageSize);
   shelves.clear();
   entries.clear();

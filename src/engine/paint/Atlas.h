@@ -16,11 +16,10 @@ int DensityLevel(float pixelsPerUnit);
 /// Texture pixels to a unit at that step.
 float LevelDensity(int level);
 
-/// The one texture that sprites and glyphs share, so that a whole interface is drawn in one batch.
+/// The one texture that glyphs and small sprites share, so that an interface is drawn in few batches.
 ///
-/// The first page is small, and is copied into a large one when it is full. A full large page is dropped for
-/// a fresh one, and what is still in use gets painted again. A dropped page is never written to, so whoever
-/// holds it can go on drawing from it.
+/// A full page is dropped for a fresh one, and what is still in use gets painted again. A dropped page is
+/// never written to, so whoever holds it can go on drawing from it.
 class Atlas {
 public:
   /// The longest side that a picture may have.
@@ -63,10 +62,10 @@ private:
   };
 
   Shelf& ShelfFor(int width, int height);
-  void Grow();
   void TurnPage();
 
-  int pageSize = 1024;  ///< Small to begin with, as a large page would hold up the first frame.
+  int pageSize = 1024;  ///< Doubled if one screen needs more, as a large window does.
+  std::int64_t turnedInFrame = 0;
   std::shared_ptr<Texture> page;
   std::vector<Shelf> shelves;
   std::map<Key, Entry> entries;

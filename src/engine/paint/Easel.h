@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/paint/Shape.h"
@@ -42,17 +44,23 @@ public:
   Vec2 Size() const { return size; }
   /// The whole picture, reaching past its edges.
   Shape Everything() const { return Shape::Box({0, 0}, 2.f * size); }
-  /// Rows from the top.
+  /// Does the painting, a large picture's on several threads. Rows from the top.
   std::vector<Pixel> Pixels() const;
 
 private:
-  template <class Blend>
-  void Cover(const Shape& shape, float blur, Blend blend);
+  struct Coat {
+    Shape shape;
+    std::optional<Paint> paint;  ///< None erases.
+    float blur;
+  };
+
+  /// `row` holds premultiplied colours.
+  void Apply(const Coat& coat, int y, std::span<Vec4> row) const;
 
   Vec2 size;
   int width;
   int height;
-  std::vector<Vec4> colors;  ///< Premultiplied.
+  std::vector<Coat> coats;
 };
 
 }  // namespace engine

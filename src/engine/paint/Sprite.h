@@ -28,8 +28,8 @@ struct TextureRegion {
   Vec2 uvMax{1, 1};  ///< And of its top right corner.
 };
 
-/// An immutable vector picture. It costs nothing until it is drawn; then it is painted into the shared
-/// atlas at the resolution that it is seen at.
+/// An immutable vector picture. It costs nothing until it is drawn; then it is painted, once,
+/// at the resolution that it is seen at.
 class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
   using Drawing = std::function<void(Easel&)>;

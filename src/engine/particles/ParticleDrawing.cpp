@@ -48,8 +48,10 @@ Pixel ParticleSystem::PixelOf(const Color& shade) const {
 }
 
 TextureRegion ParticleSystem::Picture(float pixelsPerUnit) const {
-  return style.sprite ? style.sprite->Region(pixelsPerUnit * GreatestWidth(style) / style.sprite->Size().x)
-                      : TextureRegion();
+  // Particles are gone too soon to be seen sharply, and a close-up would have each painted again and again.
+  constexpr float kWidestPicture = 200;
+  const float width = std::min(pixelsPerUnit * GreatestWidth(style), kWidestPicture);
+  return style.sprite ? style.sprite->Region(width / style.sprite->Size().x) : TextureRegion();
 }
 
 std::array<Vec2, 4> ParticleSystem::CornersOf(const TextureRegion& picture) {

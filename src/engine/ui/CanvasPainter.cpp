@@ -68,6 +68,8 @@ void CanvasPainter::Paint(std::vector<Sheet>& sheets) {
 
 void CanvasPainter::Fill(DrawList& list, float pixelsPerUnit) const {
   list.Clear();
+  const float restingZoom =
+      glm::length(Placement::Of(shown.front().placement.root->rectTransform()).toSheet.y);
   for (const auto& [graphic, at] : shown) {
     Color color = graphic->color * graphic->tint;
     color.a *= at.alpha;
@@ -75,8 +77,11 @@ void CanvasPainter::Fill(DrawList& list, float pixelsPerUnit) const {
       continue;
     }
     const float zoom = std::max(glm::length(at.toSheet.x), glm::length(at.toSheet.y));
+    // While it swells or shrinks it is painted for its canvas's own scale, not anew for every size on the
+    // way.
+    const bool isSteady = std::exchange(graphic->lastZoom, zoom) == zoom;
     list.SetClip(at.clip);
-    graphic->Draw({list, at.toSheet, color, zoom * pixelsPerUnit});
+    graphic->Draw({list, at.toSheet, color, (isSteady ? zoom : restingZoom) * pixelsPerUnit});
   }
 }
 

@@ -38,6 +38,11 @@ public:
 
 protected:
   Graphic* AsGraphic() override { return this; }
+
+private:
+  friend class CanvasPainter;
+
+  float lastZoom = 0;  ///< When it was last drawn.
 };
 
 /// Shows a whole texture, such as a camera's picture. It draws nothing without one.

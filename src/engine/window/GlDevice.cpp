@@ -116,6 +116,7 @@ GlDevice::GlDevice() {
 
 void GlDevice::BeginFrame(int width, int height, bool direct) {
   screen = {0, 0, width, height};
+  WarmUp();
   screenBegun = false;
   stats = {};
   textures.ForgetDead();
@@ -157,6 +158,31 @@ void GlDevice::Draw(const Pass& pass) {
       stats.triangles += call.indices.size() / 3;
     }
   }
+}
+
+/// A driver compiles each state when it is first drawn with, which would stall the first frame of a fight. So
+/// the frames after the very first each draw one unseen triangle in one of the states of a 3D view.
+void GlDevice::WarmUp() {
+  static const Texture blank(2, 2);
+  static const DrawState kStates[] = {{Program::Plain, nullptr, true},
+                                      {Program::Glossy, nullptr, true},
+                                      {Program::Plain, nullptr, false},
+                                      {Program::Glossy, nullptr, false},
+                                      {Program::Textured, &blank, false}};
+  const size_t frame = framesBegun++;
+  if (frame == 0 || frame > std::size(kStates)) {
+    return;
+  }
+  Pass pass;
+  pass.viewport = screen;
+  pass.hasDepth = pass.multisampled = true;
+  const std::span<PassVertex> corners = pass.AddVertices(3);
+  corners[0] = {{0, 0, 0, 1}};
+  corners[1] = {{0, 0.01f, 0, 1}};
+  corners[2] = {{0.01f, 0, 0, 1}};
+  pass.Triangles(kStates[frame - 1]) = {0, 1, 2};
+  Draw(pass);
+  unresolved = false;
 }
 
 bool GlDevice::BindPreview(const Pass& pass) {

@@ -38,6 +38,7 @@ private:
     int idleFrames = 0;
   };
 
+  void WarmUp();
   /// False when the preview already holds what the pass would draw.
   bool BindPreview(const Pass& pass);
   void BindScreen(const Pass& pass);
@@ -50,6 +51,7 @@ private:
   PixelBox screen;
   bool screenBegun = false;  ///< Something has been drawn on the screen in this frame.
   bool unresolved = false;   ///< The latest picture is still in the multisampled surface.
+  size_t framesBegun = 0;
   FrameStats stats;
 
   GlBuffer vertexBuffer;

@@ -50,23 +50,29 @@ TEST_F(SpriteTest, IsPaintedUprightOnDemandAndOnlyOnceForEachStepOfScale) {
   EXPECT_EQ(paintings, 2);
 }
 
-TEST_F(SpriteTest, OutgrowingTheFirstPageRepaintsNothing) {
+TEST_F(SpriteTest, LargePicturesLeaveTheAtlasAloneAndOldOnesAreLetGo) {
   int paintings = 0;
   const SpritePtr red = Sprite::Create({20, 20}, [&](Easel& easel) {
     ++paintings;
     easel.Fill(easel.Everything(), Color{1, 0, 0, 1});
   });
   const TextureRegion first = red->Region();
-  Sprite::Create({1000, 1000}, [](Easel&) {})->Region();
-  EXPECT_NE(red->Region().texture, first.texture);
+  const auto paintLarge = [] { return Sprite::Create({1000, 1000}, [](Easel&) {})->Region().texture; };
+  const std::weak_ptr<Texture> oldest = paintLarge();
+  EXPECT_FALSE(oldest.expired());
+  for (int i = 0; i < 6; ++i) {
+    paintLarge();
+  }
+  EXPECT_TRUE(oldest.expired());
+  EXPECT_EQ(red->Region().texture, first.texture);
   EXPECT_EQ(Sample(red->Region(), {0.9f, 0.1f}).r, 255);
   EXPECT_EQ(paintings, 1);
 }
 
 TEST_F(SpriteTest, ARegionOutlivesItsPage) {
   const TextureRegion white = Sprite::White()->Region();
-  for (int i = 0; i < 6; ++i) {
-    Sprite::Create({1000, 1000}, [](Easel&) {})->Region();
+  for (int i = 0; i < 12; ++i) {
+    Sprite::Create({1000, 100}, [](Easel&) {})->Region();
   }
   EXPECT_NE(Sprite::White()->Region().texture, white.texture);
   EXPECT_EQ(Sample(white, {0.5f, 0.5f}).a, 255);
