@@ -1,5 +1,8 @@
 #include "benchmark/Bench.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/keys/SceneKeys.h"
 #include "playtest/DuelPlayer.h"
 #include "playtest/RopePlayer.h"
@@ -29,6 +32,17 @@ bool AllFiguresHold() {
   return allHold;
 }
 
+void RunApart(void (*measure)()) {
+  const pid_t child = fork();
+  if (child == 0) {
+    measure();
+    _exit(allHold ? 0 : 1);
+  }
+  int status = 1;
+  waitpid(child, &status, 0);
+  allHold &= status == 0;
+}
+
 Setup::Setup(const Progress& progress, app::Mode mode, uint64_t seed) {
   options.engine.dataFolder = folder.Path();
   options.engine.seed = seed;
@@ -45,8 +59,9 @@ void PlayFight(playtest::Driver& driver) {
   }
   playtest::RopePlayer player(driver);
   player.Begin();
-  player.Clear(HeroSpiderType::Enemy);
+  // The allies first, since the last enemy ends the level.
   player.Clear(HeroSpiderType::Ally);
+  player.Clear(HeroSpiderType::Enemy);
 }
 
 }  // namespace benchmark

@@ -22,6 +22,8 @@ void Report(std::string_view figure, double value, double limit, std::string_vie
 /// Prints a figure that has no limit.
 void Report(std::string_view figure, double value, std::string_view unit = "");
 bool AllFiguresHold();
+/// Runs a measurement in a child process, so that what it leaves in memory does not count against the next.
+void RunApart(void (*measure)());
 
 /// A data folder with a prepared save in it, and the options that play there.
 struct Setup {

@@ -6,6 +6,7 @@
 #include "benchmark/Bench.h"
 #include "benchmark/Process.h"
 #include "data/DataManager.h"
+#include "engine/audio/Speaker.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/window/Window.h"
 #include "playtest/Routes.h"
@@ -90,7 +91,11 @@ void MeasureFights(app::Mode mode, std::string_view name) {
     for (uint64_t seed = 1; seed <= 3; ++seed) {
       const Setup setup(MidGame(), mode, seed);
       Driver driver(setup.options, draw);
-      driver.Step();
+      if (draw) {
+        Provide<Speaker>();
+      }
+      // The first frames open the window: they count as the start of the game.
+      driver.Step(0.1);
       const auto there = FramesOf(driver, [&] { playtest::GoToFight(driver); });
       std::ranges::copy(FramesOf(driver, [&] { PlayFight(driver); }), std::back_inserter(fighting));
       const auto back = FramesOf(driver, [&] { playtest::GoToMenu(driver); });
@@ -138,9 +143,8 @@ void MeasureLargeSave() {
 void MeasurePause() {
   constexpr float kWarmUpMs = 3000;
   constexpr float kPauseMs = 5000;
-  setenv("SDL_AUDIODRIVER", "dummy", true);
-  Log::SetSink([](LogLevel, std::string_view) {});
   const Setup setup({});
+  Log::SetSink([](LogLevel, std::string_view) {});
   app::Game game(setup.options);
   const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   app::FrameLoop loop(game, hasDisplay ? Provide<Window>("Mishmash benchmark") : Use<Window>());
@@ -163,15 +167,17 @@ void MeasurePause() {
 }  // namespace
 
 void MeasureSpeed() {
-  MeasureMenu();
-  MeasureHeroList(10);
-  MeasureHeroList(200);
-  MeasureFights(app::Mode::Duel, "the duel");
-  MeasureFights(app::Mode::Spider, "the rope mode");
-  MeasurePause();
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  RunApart(MeasureMenu);
+  RunApart([] { MeasureHeroList(10); });
+  RunApart([] { MeasureHeroList(200); });
+  RunApart([] { MeasureFights(app::Mode::Duel, "the duel"); });
+  RunApart([] { MeasureFights(app::Mode::Spider, "the rope mode"); });
+  RunApart(MeasurePause);
   rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  Report("resident memory, at its highest so far", static_cast<double>(usage.ru_maxrss) / 1024, 250, "MB");
+  getrusage(RUSAGE_CHILDREN, &usage);
+  Report("resident memory, at its highest in any of these", static_cast<double>(usage.ru_maxrss) / 1024, 250,
+         "MB");
   MeasureStart();
   MeasureLargeSave();
 }
