@@ -26,6 +26,7 @@ public:
   /// Plays the track that the source holds, whatever the switch says.
   void PlayMusic();
 
+  void PlayEffect(const Clip& clip);
   void PlayAudio_Button() { PlayEffect(buttonClip); }
   void PLayAudio_MergeSuccess() { PlayEffect(mergeSuccessClip); }
   void PLayAudio_MergeFail() { PlayEffect(mergeFailClip); }
@@ -62,5 +63,4 @@ public:
 
 private:
   void StartTrack(Clip (AudioManager::*pick)() const);
-  void PlayEffect(const Clip& clip);
 };

@@ -26,6 +26,8 @@ public:
   /// Only the first call starts the fight.
   void OnStartGame();
   void OnUpgradeSuccess();
+  /// From the tap that starts the fight until it is won or lost.
+  bool IsFighting() const { return isStarted && !isGameOver; }
 
   Ref<CameraManager_Spider> cameraManager_Spider;
   ModeType modeType = ModeType::Spider;

@@ -1,5 +1,6 @@
 #include "play/LessonTest.h"
 #include "playtest/DuelPlayer.h"
+#include "playtest/RopePlayer.h"
 
 namespace {
 
@@ -88,6 +89,28 @@ TEST_F(NewPlayerTest, QuittingInTheFirstDuelOrAtItsClaimLeavesTheRoadOpen) {
   EXPECT_EQ(Has(), (Holdings{.items = before.items, .heroStars = before.heroStars, .gold = 80, .level = 2}));
   FollowHand("resumed", {kItem, kItem, kHeroTab, kHero, kMerge, kResultPlay});
   EXPECT_EQ(Lesson(), TutState::Done);
+}
+
+// Entering the first rope level passes the fight's lesson, so the next one may start without the win's items.
+TEST_F(NewPlayerTest, RopeModeRoadLeadsThroughTheLessonsWhetherTheFirstLevelIsWonOrLeft) {
+  options.mode = app::Mode::Spider;
+  for (const bool wins : {true, false}) {
+    SCOPED_TRACE(wins ? "won" : "left");
+    LaunchFrom(SaveWith({.lesson = TutState::MergeItem, .hadHeroLesson = false, .heroes = 0}));
+    FollowHand("rope", {kItem, kItem, kItem, kMerge, kResultPlay, kCard, kChooserPlay});
+    WaitForPopup("PopupGamePlaySpider");
+    playtest::RopePlayer player(*game);
+    player.Begin();
+    if (wins) {
+      ASSERT_TRUE(player.Clear(HeroSpiderType::Enemy));
+      Tap(kWinClaim);
+    } else {
+      Relaunch();
+    }
+    FollowHand("rope-mixed", {kItem, kItem, kHeroTab, kHero, kMerge, kResultPlay});
+    EXPECT_EQ(Has().heroStars, std::vector{3});
+    EXPECT_EQ(Lesson(), TutState::Done);
+  }
 }
 
 // The gift's step points at its free claim, which a gift that costs a video does not show.

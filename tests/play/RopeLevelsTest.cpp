@@ -4,11 +4,13 @@
 #include "engine/core/Scenes.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Control.h"
 #include "framework/camera/CameraShake.h"
 #include "spider/CameraManager_Spider.h"
 #include "spider/GameMode_Spider.h"
 #include "spider/hazards/Traps.h"
 #include "spider/maps/TutorialMaps.h"
+#include "spider/screens/EdgeMarkers.h"
 #include "support/ProgressMarks.h"
 
 namespace {
@@ -54,12 +56,15 @@ TEST_F(RopeLevelsTest, BothTutorialMapsShowTheirEnemyAndHintAndAreWon) {
     EXPECT_TRUE(enemy.virtualCamera->IsActive());
     EXPECT_TRUE(Look().buttons.empty());
     EXPECT_FALSE(Look().HasText("TAP TO START"));
-    Step(1.1);
+    Step(1.3);
     EXPECT_TRUE(Look().HasText("TAP TO START"));
 
-    player.Begin();
     const Ref<HintedMapSpider> map = SceneObject::Find<HintedMapSpider>();
+    EXPECT_EQ(map->arrow->Get<AlphaGroup>()->alpha, 0) << level;
+
+    player.Begin();
     Step(1);
+    EXPECT_EQ(map->arrow->Get<AlphaGroup>()->alpha, 1) << level;
     EXPECT_TRUE(map->arrow->IsActive() && map->tutorialDes->IsActive()) << level;
     EXPECT_EQ(ProgressMarks(), "E");
 
@@ -91,6 +96,45 @@ TEST_F(RopeLevelsTest, EachFullMapIsWonWithItsCaptivesFreed) {
     EXPECT_EQ(ProgressMarks(), std::string(enemies, 'e') + std::string(6 - enemies, 'a'));
     ClaimWin();
     EXPECT_EQ(Info().mapID_Spider, map);
+  }
+}
+
+TEST_F(RopeLevelsTest, EachBodyOutOfThePictureHasAMarkerOnTheLineToIt) {
+  LaunchAt(20, 0);
+  RopePlayer player = EnterLevel();
+  player.Begin();
+  Step(1.5);
+  const auto onScreen = [](const HeroBaseSpider& body) {
+    return Vec2(Camera::Main()->WorldToScreenPoint(body.Position()));
+  };
+  const Vec2 hero = onScreen(RopePlayer::Hero());
+  const auto shownMarkers = [] {
+    auto markers = SceneObject::FindAll<EdgeMarker>();
+    std::erase_if(markers, [](const Ref<EdgeMarker>& marker) { return marker->look->alpha == 0; });
+    return markers;
+  };
+
+  size_t unseen = 0;
+  for (const HeroSpiderType kind : {Enemy, Ally}) {
+    for (const Ref<HeroBaseSpider>& body : RopePlayer::Living(kind)) {
+      if (Rect{0, 75, 540, 885}.Contains(onScreen(*body))) {
+        continue;
+      }
+      ++unseen;
+      EXPECT_TRUE(std::ranges::any_of(shownMarkers(), [&](const Ref<EdgeMarker>& marker) {
+        const Vec2 at = RectTransform::Of(marker->object()).ScreenRect().Centre();
+        return marker->enemyFace->IsActive() == (kind == Enemy) &&
+               glm::distance(Normalized(at - hero), Normalized(onScreen(*body) - hero)) < 0.02f;
+      }));
+    }
+  }
+  EXPECT_GT(unseen, 0);
+  EXPECT_EQ(shownMarkers().size(), unseen);
+
+  ASSERT_TRUE(player.Clear(Ally));
+  Step(0.3);
+  for (const Ref<EdgeMarker>& marker : shownMarkers()) {
+    EXPECT_FALSE(marker->allyFace->IsActive());
   }
 }
 

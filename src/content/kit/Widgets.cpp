@@ -7,6 +7,7 @@
 #include "framework/effects/ScaleFx.h"
 #include "framework/ui/GoldValidate.h"
 #include "framework/ui/Loading.h"
+#include "framework/ui/ShownWhile.h"
 #include "meta/preview/ItemUILoader.h"
 
 namespace content::kit {
@@ -107,6 +108,13 @@ Builder Pulse(Builder piece, float scale, float seconds) {
   pulse.loop = true;
   pulse.duration = seconds;
   pulse.endScaleValue = scale;
+  return piece;
+}
+
+Builder ShowWhile(Builder piece, std::function<bool()> condition) {
+  auto& shown = piece.With<AlphaGroup>().Add<ShownWhile>();
+  shown.look = piece;
+  shown.condition = std::move(condition);
   return piece;
 }
 

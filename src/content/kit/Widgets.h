@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,8 @@ Builder Spotlight(Builder parent, Color shade = theme::kDim.WithAlpha(0.72f));
 
 /// Makes a piece swell and shrink for ever, in real time. A button scales itself, so pulse a group round it.
 Builder Pulse(Builder piece, float scale = 1.08f, float seconds = 0.55f);
+
+/// Lets a piece be seen only while `condition` holds. It takes touches all the same.
+Builder ShowWhile(Builder piece, std::function<bool()> condition);
 
 }  // namespace content::kit

@@ -5,6 +5,7 @@
 #include "content/maps/Walls.h"
 #include "content/rope/Bodies.h"
 #include "engine/camera/VirtualCamera.h"
+#include "spider/GameMode_Spider.h"
 #include "spider/maps/TutorialMaps.h"
 
 namespace content::maps {
@@ -12,8 +13,11 @@ namespace {
 
 using Cell = MapGrid::Cell;
 
+// How much of a map the camera shows. A wider or taller screen shows more.
+constexpr Vec2 kTutorialView{12.2f, 21.6f};
+constexpr Vec2 kFullView{15.6f, 27.7f};
 /// Makes a reference pixel of a hint as large as one of the interface.
-constexpr float kHintUnit = kViewSize.x / 1080;
+constexpr float kHintUnit = kTutorialView.x / 1080;
 
 /// Where the middle of a thing is that rests on the cell's floor.
 Vec2 Resting(Cell cell, float halfHeight) {
@@ -63,12 +67,19 @@ void AddPoints(Builder parent, const MapGrid& grid, MapSpider& map) {
 }
 
 /// With room for the level's title above the ceiling, and for the banner below the floor.
-Rect CameraBounds(const Rect& bounds) {
-  return Rect::FromCorners(bounds.Min() - Vec2(0.85f, 3), bounds.Max() + Vec2(0.85f, 3.5f));
+Rect CameraBounds(const Rect& bounds, Vec2 view) {
+  return Rect::FromCorners(bounds.Min() - Vec2(0.85f, 0.14f * view.y),
+                           bounds.Max() + Vec2(0.85f, 0.162f * view.y));
+}
+
+/// Until the fight starts, a finger that did as the hint says would shoot no rope.
+Builder HintCanvas(Builder root, std::string name, Vec2 at) {
+  const Builder canvas = root.WorldCanvas(std::move(name), {0, 0}, kHintUnit).Position({at, -1});
+  return kit::ShowWhile(canvas, [] { return GameMode_Spider::Instance()->IsFighting(); });
 }
 
 Builder AddHintText(Builder root, const Hint& hint) {
-  const Builder canvas = root.WorldCanvas("Hint", {0, 0}, kHintUnit).Position({hint.textAt, -1});
+  const Builder canvas = HintCanvas(root, "Hint", hint.textAt);
   kit::Pulse(canvas.Text("Label", theme::kBody.Sized(66), hint.text).Size(860, 190), 1.04f);
   return canvas;
 }
@@ -76,8 +87,8 @@ Builder AddHintText(Builder root, const Hint& hint) {
 /// A dotted line from the hero to a hand that presses.
 Builder AddHintArrow(Builder root, const Hint& hint, Vec2 hero) {
   constexpr float kDotSpacing = 62;
-  constexpr float kClearOfEnds = 110;
-  const Builder canvas = root.WorldCanvas("Arrow", {0, 0}, kHintUnit).Position({hint.target, -1});
+  constexpr float kClearOfEnds = 150;
+  const Builder canvas = HintCanvas(root, "Arrow", hint.target);
   const Vec2 back = (hero - hint.target) / kHintUnit;
   const Vec2 direction = Normalized(back);
   for (float along = kClearOfEnds + kDotSpacing; along < glm::length(back) - kClearOfEnds;
@@ -103,7 +114,8 @@ Template MapTemplate(const MapPlan& plan, Ref<VirtualCamera> view) {
             AddWalls(root.Child("Walls"), plan.grid, plan.setting);
             AddProps(root.Child("Props").object(), plan.grid);
             plan.setting.addBackdrop(root.Child("Backdrop").object(), plan.grid.Bounds());
-            view->framing.bounds = CameraBounds(plan.grid.Bounds());
+            view->framing.minView = plan.hint ? kTutorialView : kFullView;
+            view->framing.bounds = CameraBounds(plan.grid.Bounds(), view->framing.minView);
 
             if (plan.hint) {
               [[maybe_unused]] const Builder text = AddHintText(root, *plan.hint);

@@ -9,10 +9,7 @@ class VirtualCamera;
 
 namespace content::maps {
 
-/// How much of a map the camera shows. A wider or taller screen shows more.
-inline constexpr engine::Vec2 kViewSize{12.2f, 21.6f};
-
-// Each template has a `MapSpider` on its root. Building it confines `view` to the map.
+// Each template has a `MapSpider` on its root. Building it fits `view` to the map.
 
 /// `number` is 1 to 3.
 engine::Template TutorialMap(int number, engine::Ref<engine::VirtualCamera> view);

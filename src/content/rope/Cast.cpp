@@ -10,6 +10,7 @@
 #include "content/rope/Rig.h"
 #include "data/keys/TagKeys.h"
 #include "engine/anim/Animator.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
@@ -19,6 +20,7 @@
 #include "spider/bodies/EnemySpider.h"
 #include "spider/figures/AimingArm.h"
 #include "spider/figures/Bonds.h"
+#include "spider/figures/CameraHelpers.h"
 
 namespace content::rope {
 namespace {
@@ -26,7 +28,8 @@ namespace {
 constexpr float kMass = 0.5f;
 /// Of the trigger: wider than the figure, so that it is easy to hook.
 constexpr float kReach = 0.95f;
-constexpr float kShootingRange = 9;
+/// About half the picture's width, so that no shot comes from out of sight.
+constexpr float kShootingRange = 7.5f;
 
 void AddShooting(ShooterSpider& shooter, Builder model, const ControllerPtr& clips) {
   Brain& brain = AddAnimation(shooter, model, clips);
@@ -56,6 +59,8 @@ void AddBlaster(EnemySpider& enemy, const Figure& figure) {
   aim.arm = figure.BoneOf(Bone::UpperArmRight);
   aim.muzzle = blaster.Child("Muzzle").Position(kBlasterMuzzle);
   aim.firePoint = enemy.firePoint;
+  const Builder warning = kit::Badge(figure.plate, "Warning", "!", theme::Tone::Gold, {104, 104});
+  aim.warning = kit::Pulse(warning.Centre(0, 92), 1.3f, 0.16f).Hidden();
 }
 
 void BuildEnemy(Builder root) {
@@ -64,6 +69,10 @@ void BuildEnemy(Builder root) {
   const Figure figure(enemy, root, root, theme::Tone::Danger);
   AddShooting(enemy, figure.model, EnemyClips());
   AddBlaster(enemy, figure);
+  AddHalo(*enemy.objStats, theme::kDanger.WithAlpha(0.85f), 4.4f);
+  auto& shot = enemy.virtualCamera->Add<KnockOutShot>();
+  shot.enemy = enemy;
+  shot.group = enemy.virtualCamera->Get<TargetGroup>();
   enemy.heroFragmentLoader = figure.model;
   enemy.anim = figure.model.Get<ClipPlayer>();
   enemy.animator = figure.model.Get<Animator>();
@@ -73,7 +82,7 @@ void BuildEnemy(Builder root) {
 }
 
 void AddCry(Builder plate) {
-  kit::Pulse(kit::Badge(plate, "Cry", "HELP!", theme::Tone::Video, {250, 96}).Centre(0, 88), 1.12f, 0.35f);
+  kit::Pulse(kit::Badge(plate, "Cry", "HELP!", theme::Tone::Go, {250, 96}).Centre(0, 88), 1.12f, 0.35f);
 }
 
 void BuildAlly(Builder root) {
@@ -90,7 +99,8 @@ void BuildAlly(Builder root) {
 
   const Builder bonds = AddProp(figure.BoneOf(Bone::Chest), "Bonds", Prop::ChestBonds);
   bonds.Add<Bonds>().model = figure.model;
-  AddCry(*ally.objStats);
+  AddCry(figure.plate);
+  AddHalo(*ally.objStats, theme::kGo.WithAlpha(0.8f), 4.4f);
   ally.spines = {bonds, AddProp(figure.BoneOf(Bone::Hips), "Bonds", Prop::LegBonds), ally.objStats};
 }
 

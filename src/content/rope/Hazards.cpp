@@ -7,11 +7,13 @@
 #include "content/rope/Layers.h"
 #include "content/rope/Props.h"
 #include "content/rope/Rig.h"
+#include "content/sounds/Sounds.h"
 #include "content/theme/Sprites.h"
 #include "data/keys/PoolKeys.h"
 #include "data/keys/TagKeys.h"
 #include "engine/physics/RigidBody.h"
 #include "spider/bodies/SkillSpider.h"
+#include "spider/figures/SoundCue.h"
 #include "spider/hazards/Projectiles.h"
 #include "spider/hazards/Traps.h"
 
@@ -37,6 +39,7 @@ Projectile& FurnishProjectile(Builder root, Prop look, ParticleStyle trail) {
   limit.duration = kLongestFlight;
 
   AddProp(root, "Model", look);
+  root.Add<SoundCue>().clip = BlasterSound();
   trail.looping = true;
   trail.sizeOverLife = {1, 0};
   effects::AddLayer(root.object(), std::move(trail), 0);
@@ -94,6 +97,7 @@ SceneObject& AddBomb(SceneObject& parent, Vec2 at) {
   const Builder root = Place(parent, "Bomb", at);
   root.Add<BoomSpider>().effect = Shrunk(effects::Explosion());
   AddTrigger(root, kHazardLayer, kBombRadius + 0.1f);
+  AddHalo(root, theme::kOrange.WithAlpha(0.8f), 3);
   const Builder fuse = AddProp(root, "Model", Prop::Bomb).Child("Fuse").Position(kBombFuseTip);
   effects::AddLayer(fuse.object(),
                     {.looping = true,

@@ -1,5 +1,4 @@
 #include "actors/anim/MixerAnimator.h"
-#include "actors/finders/FinderNearestComponent.h"
 #include "actors/states/Brain.h"
 #include "content/effects/Effects.h"
 #include "content/effects/Layers.h"
@@ -8,20 +7,23 @@
 #include "content/rope/Layers.h"
 #include "content/rope/Props.h"
 #include "content/rope/Rig.h"
+#include "content/sounds/Sounds.h"
 #include "content/theme/Sprites.h"
 #include "data/keys/TagKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/LineRenderer.h"
 #include "meta/preview/HeroFragmentLoader.h"
+#include "spider/bodies/FinderInSight.h"
 #include "spider/bodies/PlayerSpider.h"
 #include "spider/bodies/SpiderMovement.h"
 #include "spider/figures/HeroFigure.h"
+#include "spider/figures/SoundCue.h"
 
 namespace content::rope {
 namespace {
 
-/// A box thrown further than this would drop short.
-constexpr float kThrowingRange = 14;
+/// Across any map: without a target, the hero would not throw a box that it has reeled in.
+constexpr float kThrowingRange = 50;
 /// In front of the rope, which so seems to end in the hand.
 constexpr float kFigureDepth = -0.4f;
 
@@ -36,7 +38,8 @@ void AddRopeWork(PlayerSpider& hero, Builder root) {
 }
 
 void AddThrowing(PlayerSpider& hero, Builder root) {
-  auto& finder = root.Add<FinderNearestComponent>();
+  auto& finder = root.Add<FinderInSight>();
+  finder.obstacles = LayerBit(kWallLayer);
   finder.tag = TagKeys::Enemy;
   finder.layer = LayerBit(kHookLayer);
   finder.radius = kThrowingRange;
@@ -54,6 +57,7 @@ void AddThrowing(PlayerSpider& hero, Builder root) {
 
 Builder AddHook(Builder parent) {
   const Builder hook = AddProp(parent, "Hook", Prop::Hook).Hidden();
+  hook.Add<SoundCue>().clip = RopeSound();
   effects::AddLayer(hook.object(), effects::Shockwave(kWhite, 2));
   effects::AddLayer(hook.object(), effects::Streaks(6, 0.9f, {kWhite, theme::kGold}));
   return hook;
@@ -106,6 +110,7 @@ PlayerSpider& AddHero(SceneObject& parent) {
   show.hips = figure.BoneOf(Bone::Hips);
   show.hook = AddHook(upright);
   show.wake = AddWake(upright);
+  show.defeat = hero.virtualCamera;
   show.gripAngle = kGripAngle;
   show.headHeight = 1.2f;
   return hero;

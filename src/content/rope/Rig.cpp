@@ -11,6 +11,7 @@
 #include "content/kit/Widgets.h"
 #include "content/rope/Bodies.h"
 #include "content/rope/Layers.h"
+#include "content/theme/Sprites.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/particles/ParticleSystem.h"
@@ -43,20 +44,24 @@ void AddHull(HeroBaseSpider& body) {
   hull.Add<SphereCollider>().radius = kFigureRadius;
 }
 
-void AddHealthBar(HeroBaseSpider& body, Builder upright, theme::Tone tone) {
+Builder AddHealthBar(HeroBaseSpider& body, Builder upright, theme::Tone tone) {
   constexpr Vec2 kSize{200, 44};
-  const Builder plate = upright.WorldCanvas("Stats", kSize, 0.006f).Position({0, 1.7f, -1.5f});
+  const Builder stats = upright.Child("Stats");
+  const Builder plate = stats.WorldCanvas("Plate", kSize, 0.0072f).Position({0, 1.85f, -1.5f});
   auto& bar = body.object().Add<HealthBarImage>();
   bar.healthBar = kit::ProgressBar(plate, "Health", tone, kSize).fill;
-  body.objStats = plate;
+  body.objStats = stats;
+  return plate;
 }
 
 void AddCloseUp(HeroBaseSpider& body, Builder upright) {
   const Builder closeUp = upright.Child("Close-up").Hidden();
   auto& view = closeUp.Add<VirtualCamera>();
   view.priority = 1;
-  view.follow = body.transform();
-  view.followOffset = {0, 0.4f, -21};
+  auto& group = closeUp.Add<TargetGroup>();
+  group.members = {{body.transform(), 1, 1.4f}};
+  view.framing = {.group = group, .margin = 0.8f, .maxDistance = 60, .minView = {7.5f, 13.2f}};
+  view.followOffset = {0, 0.4f, 0};
   view.lag = 0.45f;
   body.virtualCamera = closeUp;
 }
@@ -114,11 +119,11 @@ Brain& AddAnimation(HeroBaseSpider& body, Builder model, const ControllerPtr& cl
 }
 
 Figure::Figure(HeroBaseSpider& body, Builder upright, Builder mount, theme::Tone barTone)
-    : model(mount.Child("Tumble").Child("Model").Scale(kFigureScale)) {
+    : model(mount.Child("Tumble").Child("Model").Scale(kFigureScale)),
+      plate(AddHealthBar(body, upright, barTone)) {
   model.Position({0, -kFigureRadius - skeleton::kSoleY * kFigureScale, 0}).Add<HeroFragmentLoader>();
   AddSkeleton(model.object());
   AddHull(body);
-  AddHealthBar(body, upright, barTone);
   AddCloseUp(body, upright);
 
   auto& hurt = body.object().Add<HurtFigure>();
@@ -148,6 +153,12 @@ Template Shrunk(const Template& effect) {
             effect.build(root);
             root.transform().SetLocalScale(root.transform().LocalScale() * 0.7f);
           }};
+}
+
+void AddHalo(Builder parent, Color color, float size) {
+  constexpr float kPixels = 100;
+  const Builder canvas = parent.WorldCanvas("Halo", Vec2(kPixels), size / kPixels).Position({0, 0.2f, 0.7f});
+  canvas.Image("Glow", {sprites::Glow(), color}).Fill();
 }
 
 LineRenderer& AddRope(Builder parent, Color color) {

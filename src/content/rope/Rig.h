@@ -36,7 +36,11 @@ struct Figure {
   Builder BoneOf(Bone bone) const;
 
   Builder model;  ///< Has the loader of the parts.
+  Builder plate;  ///< The canvas of the health bar.
 };
+
+/// A coloured glow behind a thing, which sets it off from any scenery. `size` is in world units.
+void AddHalo(Builder parent, Color color, float size);
 
 /// A line that draws nothing until its two points are set.
 LineRenderer& AddRope(Builder parent, Color color);

@@ -2,10 +2,18 @@
 
 #include "content/duel/DuelPopups.h"
 #include "content/kit/Kit.h"
+#include "content/sounds/Sounds.h"
+#include "data/DataManager.h"
+#include "duel/screens/PopupRagdollKO.h"
 #include "framework/effects/ScaleFx.h"
+#include "services/popups/PopupBlockOperation.h"
+#include "spider/GameMode_Spider.h"
+#include "spider/bodies/HeroBaseSpider.h"
+#include "spider/figures/HurtFigure.h"
+#include "spider/figures/SoundCue.h"
+#include "spider/screens/EdgeMarkers.h"
 #include "spider/screens/PopupGamePlaySpider.h"
 #include "spider/screens/ProgressSpider.h"
-#include "spider/screens/StartPrompt.h"
 
 namespace content::rope {
 namespace {
@@ -21,6 +29,38 @@ void AddControlTip(Builder row, const char* gesture, const char* effect, SpriteP
   tip.Icon("Icon", std::move(icon), 112).Left(34);
   tip.Text("Gesture", theme::kBody.Sized(60).Colored(theme::kGold), gesture).Size(300, 70).Top(24).Right(30);
   tip.Text("Effect", theme::kCaption, effect).Size(300, 52).Top(90).Right(30);
+}
+
+/// The first two levels have one enemy and nothing else. The later one with hints is on a full map.
+void AddControlTips(Builder view) {
+  const auto row = [&](const char* name) { return view.Row(name, 24).Size(1000, 170).Bottom(kMargin); };
+  const auto isFullMap = [] { return DataManager::Instance().GameInfoPrefs().level_Spider > 2; };
+  const Builder basics = kit::ShowWhile(row("Basics"), std::not_fn(isFullMap));
+  AddControlTip(basics, "HOLD", "to swing", icons::Hand());
+  AddControlTip(basics, "HIT", "every enemy", icons::Gloves());
+  const Builder extras = kit::ShowWhile(row("Extras"), isFullMap);
+  AddControlTip(extras, "HOLD", "a friend to free", icons::Heart());
+  AddControlTip(extras, "HOLD", "a crate to throw", icons::Crate());
+}
+
+void BuildEdgeMarker(SceneObject& object) {
+  constexpr float kSize = 88;
+  const Builder root = Builder(object).Size(kSize).With<AlphaGroup>();
+  auto& marker = root.Add<EdgeMarker>();
+  marker.look = root;
+  const Builder pointer = root.Group("Pointer");
+  pointer.Icon("Arrow", icons::Arrow(), 62).Centre(0.62f * kSize, 0);
+  marker.pointer = pointer;
+
+  const Builder enemy = root.Image("Enemy", sprites::Dot(Tone::Danger)).Fill();
+  enemy.Icon("Icon", icons::Skull(), 0.62f * kSize);
+  marker.enemyFace = enemy;
+
+  const Builder ally = root.Image("Ally", {sprites::Disc(), theme::kInk}).Fill();
+  marker.allyHealth = ally.Image("Health", sprites::Dot(Tone::Go)).Fill().Filled(FillMode::Radial);
+  ally.Icon("Icon", icons::Heart(), 0.56f * kSize);
+  marker.cry = kit::Pulse(kit::Badge(ally, "Cry", "HELP!", Tone::Gold, {136, 54}).Centre(0, 66), 1.2f, 0.2f);
+  marker.allyFace = ally;
 }
 
 void BuildMark(SceneObject& object) {
@@ -57,11 +97,11 @@ void BuildLevelScreen(Builder root, PopupGamePlaySpider& popup) {
 
   const Builder tutorial = area.Group("Tutorial View");
   popup.objTutorial = tutorial;
-  const Builder prompt = AddTapToStart(tutorial).Bottom(200).With<AlphaGroup>();
-  prompt.OnClick<&PopupGamePlaySpider::ButtonTapToPlay>(popup).Add<StartPrompt>().look = prompt;
-  const Builder tips = tutorial.Row("Controls", 24).Size(1000, 170).Bottom(kMargin);
-  AddControlTip(tips, "HOLD", "to swing", icons::Hand());
-  AddControlTip(tips, "HIT", "every enemy", icons::Gloves());
+  const Builder prompt = AddTapToStart(tutorial).Bottom(200);
+  prompt.OnClick<&PopupGamePlaySpider::ButtonTapToPlay>(popup);
+  // A tutorial map's introduction would swallow the tap.
+  kit::ShowWhile(prompt, [] { return !PopupBlockOperation::Instance(); });
+  AddControlTips(tutorial);
 
   popup.txtLevel = area.Text("Level", theme::kHeading).Size(340, kTitleHeight).Top(kMargin);
 }
@@ -77,6 +117,31 @@ void AddProgressBar(Builder canvas) {
   progress.bg = pill;
   progress.content = pill;
   progress.enemySpiderTemplate = {"Progress Mark", BuildMark};
+  // The banner takes its place.
+  kit::ShowWhile(pill, [] { return !PopupRagdollKO::Instance(); });
+}
+
+void AddEdgeMarkers(Builder canvas) {
+  constexpr float kInset = 92;
+  const Builder root = kit::SafeArea(canvas);
+  root.transform().SetAsFirstSibling();
+  auto& markers = root.Add<EdgeMarkers>();
+  markers.markerTemplate = {"Edge Marker", BuildEdgeMarker};
+  markers.picture = root;
+  markers.track = root.Group("Track").FillX(kInset, kInset).FillY(kInset, 250 + kInset);
+  kit::ShowWhile(root, [] { return GameMode_Spider::Instance()->IsFighting(); });
+}
+
+void AddWoundAlarm(Builder canvas, HeroBaseSpider& hero) {
+  constexpr float kWidth = 200;
+  const Builder root = canvas.Group("Wound Alarm").Hidden().With<AlphaGroup>();
+  root.transform().SetAsFirstSibling();
+  root.Add<SoundCue>().clip = WoundSound();
+  const Color clear = kWhite.WithAlpha(0);
+  const auto side = [&] { return root.Image("Side", theme::kDanger.WithAlpha(0.8f)).Width(kWidth); };
+  side().Left().Get<Image>().corners = {kWhite, clear, kWhite, clear};
+  side().Right().Get<Image>().corners = {clear, kWhite, clear, kWhite};
+  hero.object().Get<HurtFigure>()->alarm = root;
 }
 
 }  // namespace content::rope

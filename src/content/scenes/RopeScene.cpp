@@ -12,22 +12,26 @@
 #include "spider/CameraManager_Spider.h"
 #include "spider/GameMode_Spider.h"
 #include "spider/bodies/PlayerSpider.h"
+#include "spider/figures/CameraHelpers.h"
 #include "spider/screens/PopupGamePlaySpider.h"
 #include "spider/screens/UIGamePlay_Spider.h"
 
 namespace content {
 namespace {
 
-CameraManager_Spider& AddCameras(Builder scene, Transform& hero) {
+CameraManager_Spider& AddCameras(Builder scene, PlayerSpider& hero) {
   kit::WorldCamera(scene);
   const Builder rig = scene.Child("Camera Rig");
   auto& group = rig.Add<TargetGroup>();
-  group.members = {{hero, 1, 0.5f}};
+  group.members = {{hero.transform(), 1, 0.5f}};
   auto& view = rig.Add<VirtualCamera>();
-  view.framing = {.group = group, .margin = 0, .minView = maps::kViewSize};
+  view.framing = {.group = group, .margin = 0};
   view.lag = 0.2f;
   view.noise.reach = 0.04f;
   view.noise.roll = 0.1f;
+  auto& lead = rig.Add<LookAhead>();
+  lead.view = view;
+  lead.rb = hero.rb;
 
   auto& manager = rig.Add<CameraManager_Spider>();
   manager.virtualCameraDefault = rig;
@@ -39,12 +43,15 @@ CameraManager_Spider& AddCameras(Builder scene, Transform& hero) {
 }  // namespace
 
 GameMode_Spider& BuildRopeScene(Builder scene) {
-  rope::AddProgressBar(kit::Interface(scene, kit::Over::World).With<UIGamePlay_Spider>());
+  const Builder canvas = kit::Interface(scene, kit::Over::World).With<UIGamePlay_Spider>();
+  rope::AddProgressBar(canvas);
+  rope::AddEdgeMarkers(canvas);
   PlacePreviews(scene.object());
   scene.Child("Input").Add<GameInput>();
 
   PlayerSpider& hero = rope::AddHero(scene.object());
-  CameraManager_Spider& cameras = AddCameras(scene, hero.transform());
+  rope::AddWoundAlarm(canvas, hero);
+  CameraManager_Spider& cameras = AddCameras(scene, hero);
   const Ref<VirtualCamera> view = cameras.cameraShake->virtualCamera;
 
   auto& level = scene.Child("Game Mode").Add<GameMode_Spider>();

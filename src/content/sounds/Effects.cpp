@@ -100,32 +100,67 @@ void Box(Tape& tape) {
   tape.Notes(0, 0.045f, 0.1f, "E4 A#4 C#4 G4 D#4", {{1, 0, 0.5f, 0, 0.3f}, 0.001f, 40, 10}, 0.9f);
 }
 
+/// A line zips out and bites.
+void Rope(Tape& tape) {
+  tape.Hiss(0, 0.1f, 1400, 5200, 0.8f, 0.02f);
+  tape.Glide(0, 0.09f, 520, 1250, {{1, 0.3f}, 0.004f, 14, 10}, 0.5f);
+  tape.Note(0.07f, 0.14f, Pitch("G3"), kPluck, 0.7f);
+}
+
+void Blaster(Tape& tape) {
+  tape.Glide(0, 0.2f, 1500, 280, {kReed.harmonics, 0.003f, 11, 6});
+}
+
+/// A smack, and a toy's squeak.
+void Wound(Tape& tape) {
+  tape.Thump(0, 0.16f, 95);
+  tape.Hiss(0, 0.07f, 1800, 800, 0.6f);
+  tape.Glide(0.03f, 0.2f, 760, 390, {kReed.harmonics, 0.01f, 8, 2, 0.03f}, 0.6f);
+}
+
+std::shared_ptr<AudioClip> Effect(const char* name, float seconds, void (*play)(Tape&), float level = 0.2f) {
+  const auto clip = std::make_shared<AudioClip>(name, [=] {
+    Tape tape(seconds);
+    play(tape);
+    return std::move(tape).Master(level);
+  });
+  AudioSource::Preload(clip);
+  return clip;
+}
+
 }  // namespace
 
+std::shared_ptr<AudioClip> RopeSound() {
+  static const auto clip = Effect("rope", 0.25f, Rope, 0.08f);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> BlasterSound() {
+  static const auto clip = Effect("blaster", 0.25f, Blaster, 0.08f);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> WoundSound() {
+  static const auto clip = Effect("wound", 0.28f, Wound, 0.16f);
+  return clip;
+}
+
 void SetEffects(AudioManager& manager) {
-  const auto effect = [](const char* name, float seconds, void (*play)(Tape&), float level = 0.2f) {
-    const auto clip = std::make_shared<AudioClip>(name, [=] {
-      Tape tape(seconds);
-      play(tape);
-      return std::move(tape).Master(level);
-    });
-    AudioSource::Preload(clip);
-    return clip;
-  };
-  manager.buttonClip = effect("button", 0.14f, Button, 0.12f);
-  manager.mergeSuccessClip = effect("mergeSuccess", 1.45f, MergeSuccess);
-  manager.mergeFailClip = effect("mergeFail", 0.8f, MergeFail);
-  manager.winClip = effect("win", 2, Win);
-  manager.loseClip = effect("lose", 1.65f, Lose);
-  manager.upgradeClip = effect("upgrade", 0.8f, Upgrade);
-  manager.attackEnemyClip = effect("attackEnemy", 0.25f, Punch);
-  manager.koClip = effect("ko", 1.5f, KnockOut);
-  manager.readyClip = effect("ready", 1, Ready);
-  manager.dieClip = effect("die", 0.8f, Die);
-  manager.princessClip = effect("princess", 1.3f, Rescue);
-  manager.boomClip = effect("boom", 1.05f, Boom, 0.26f);
-  manager.throwClip = effect("throw", 0.36f, Throw, 0.15f);
-  manager.boxClip = effect("box", 0.32f, Box);
+  manager.buttonClip = Effect("button", 0.14f, Button, 0.12f);
+  manager.mergeSuccessClip = Effect("mergeSuccess", 1.45f, MergeSuccess);
+  manager.mergeFailClip = Effect("mergeFail", 0.8f, MergeFail);
+  manager.winClip = Effect("win", 2, Win);
+  manager.loseClip = Effect("lose", 1.65f, Lose);
+  manager.upgradeClip = Effect("upgrade", 0.8f, Upgrade);
+  manager.attackEnemyClip = Effect("attackEnemy", 0.25f, Punch);
+  manager.koClip = Effect("ko", 1.5f, KnockOut);
+  manager.readyClip = Effect("ready", 1, Ready);
+  manager.dieClip = Effect("die", 0.8f, Die);
+  manager.princessClip = Effect("princess", 1.3f, Rescue);
+  manager.boomClip = Effect("boom", 1.05f, Boom, 0.26f);
+  manager.throwClip = Effect("throw", 0.36f, Throw, 0.15f);
+  manager.boxClip = Effect("box", 0.32f, Box);
+  std::ranges::for_each(std::array{RopeSound(), BlasterSound(), WoundSound()}, AudioSource::Preload);
 }
 
 }  // namespace content

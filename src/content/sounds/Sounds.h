@@ -16,6 +16,11 @@ namespace content {
 void BuildAudioManager(engine::SceneObject& object);
 
 void SetEffects(AudioManager& manager);
+// Those that objects of the rope mode carry themselves.
+std::shared_ptr<engine::AudioClip> RopeSound();
+std::shared_ptr<engine::AudioClip> BlasterSound();
+std::shared_ptr<engine::AudioClip> WoundSound();
+
 std::vector<std::shared_ptr<engine::AudioClip>> LobbyMusic();
 std::vector<std::shared_ptr<engine::AudioClip>> FightMusic();
 

@@ -155,4 +155,12 @@ SpritePtr QuestionBox() {
   });
 }
 
+SpritePtr Crate() {
+  return Icon([](Easel& easel) {
+    Toy(easel, Shape::Box({0, 1}, {102, 102}, 12), Tone::Orange, 8);
+    const Shape brace = Shape::Stroke(Path({-40, -36}).Line({40, 44}), 16);
+    easel.Fill(Shape::Box({0, 4}, {70, 68}, 4) - brace, ShadesOf(Tone::Orange).dark);
+  });
+}
+
 }  // namespace content::icons

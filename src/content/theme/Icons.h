@@ -35,6 +35,7 @@ SpritePtr Gift();
 SpritePtr Heart();
 SpritePtr Skull();
 SpritePtr QuestionBox();
+SpritePtr Crate();
 
 // Fighting.
 SpritePtr Attack();  ///< A lightning bolt.

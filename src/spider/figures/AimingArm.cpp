@@ -9,7 +9,9 @@ void AimingArm::OnLateFrame() {
   }
   float wanted = 0;
   const Ref<Actor> target = shooter->FinderComponent().Target();
-  if (target && shooter->StateComponent().IsCurrentState<AttackState>()) {
+  const bool isAiming = target && shooter->StateComponent().IsCurrentState<AttackState>();
+  warning->SetActive(isAiming);
+  if (isAiming) {
     const Vec3 aim = target->Trans().Position() - arm->Position();
     wanted = std::clamp(glm::degrees(std::atan2(aim.y, std::abs(aim.x))), -60.f, 60.f);
   }

@@ -10,6 +10,7 @@ public:
   Ref<Transform> arm;
   Ref<Transform> muzzle;
   Ref<Transform> firePoint;  ///< Stays in the plane z = 0.
+  Ref<SceneObject> warning;  ///< Shown while it takes aim.
 
 private:
   void OnLateFrame() override;

@@ -48,7 +48,9 @@ void HeroFigure::OnLateFrame() {
   PlaceHook();
   const float speed = glm::length(velocity);
   wake->style.rate = speed > kWakeSpeed ? speed * kWakePuffsPerUnit : 0;
-  if (!hero->IsDie()) {
+  if (hero->IsDie()) {
+    defeat->SetActive(true);
+  } else {
     TrailLegs(velocity);
     StandOrFall(velocity);
   }

@@ -25,6 +25,7 @@ public:
   Ref<Transform> hips;
   Ref<SceneObject> hook;  ///< Shown at the rope's far end, with its y axis along the rope.
   Ref<ParticleSystem> wake;
+  Ref<SceneObject> defeat;  ///< Switched on when the hero dies.
   /// From straight up to the hand that holds the rope, in degrees; that hand is on the model's +x side.
   float gripAngle = 0;
   float headHeight = 1;  ///< Above the hero's middle. It ducks under ceilings that are nearer.

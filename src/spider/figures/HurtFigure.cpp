@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Control.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ void HurtFigure::Flinch() {
   tumble->SetLocalScale({1 + squash, 1 - squash, 1});
   for (const Ref<MeshRenderer>& part : tumble->object().GetAllInChildren<MeshRenderer>()) {
     part->color = Lerp(kWhite, kFlush, pain);
+  }
+  if (alarm) {
+    alarm->alpha = pain;
+    alarm->object().SetActive(pain > 0);
   }
 }
 

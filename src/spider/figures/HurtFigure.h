@@ -5,6 +5,7 @@
 #include "actors/IActor.h"
 
 namespace engine {
+class AlphaGroup;
 class ParticleSystem;
 class RigidBody;
 }  // namespace engine
@@ -26,6 +27,7 @@ public:
   std::vector<Limb> limbs;
   float lyingDrop = 0;  ///< How much lower its middle is when it lies.
   Ref<ParticleSystem> dizziness;
+  Ref<AlphaGroup> alarm;  ///< If there is one, it is switched on at a wound and fades with the pain.
 
 private:
   void OnLateFrame() override;

@@ -119,6 +119,18 @@ TEST_F(PlayerSpiderTest, ThrowsAHookedBoxAtTheNearestEnemyAndKillsIt) {
   EXPECT_NEAR(hero->Position().y, kStanding, 0.05f) << "the floor held it throughout";
 }
 
+TEST_F(PlayerSpiderTest, AimsABoxAtAnEnemyInSightRatherThanANearerOneBehindAWall) {
+  const HeroBaseSpider& hidden = Enemy(-5);
+  const HeroBaseSpider& seen = Enemy(11);
+  Wall({-3, 2}, {1, 4});
+  const SceneObject& box = Place(AddBox, {3, 0.5f});
+  StartFight();
+  Hold(box.transform().Position());
+  ASSERT_TRUE(UntilDead(seen));
+  RunSeconds(0.5f);
+  EXPECT_EQ(hero->FinderComponent().Target().Get(), &hidden) << "the last one left, though out of sight";
+}
+
 TEST_F(PlayerSpiderTest, WithNobodyToThrowItAtABoxStaysHooked) {
   const SceneObject& box = Place(AddBox, {4, 0.5f});
   StartFight();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/ui/BaseItem.h"
+
+namespace engine {
+class AlphaGroup;
+class Image;
+class RectTransform;
+}  // namespace engine
+
+class HeroBaseSpider;
+
+/// Points from the edge of the picture at one enemy or ally that is outside it. It lies on the line from the
+/// hero, so a rope shot at the marker is shot at the body.
+class EdgeMarker : public BaseItem {
+public:
+  /// The marker's middle stays within `track`, its parent, and it shows while the body is outside `picture`.
+  void Init(HeroBaseSpider& body, RectTransform& track, RectTransform& picture);
+
+  Ref<AlphaGroup> look;
+  Ref<Transform> pointer;  ///< Points right until it is turned.
+  Ref<SceneObject> enemyFace;
+  Ref<SceneObject> allyFace;
+  Ref<Image> allyHealth;
+  Ref<SceneObject> cry;  ///< Shown for an ally that has been hurt.
+
+private:
+  void OnLateFrame() override;
+
+  bool IsWanted() const;
+  void Place();
+
+  Ref<HeroBaseSpider> body;
+  Ref<RectTransform> track;
+  Ref<RectTransform> picture;
+};
+
+/// Gives each of a level's enemies and allies an `EdgeMarker`.
+class EdgeMarkers : public Behaviour {
+public:
+  Template markerTemplate;
+  Ref<RectTransform> track;
+  Ref<RectTransform> picture;  ///< The part of the screen in which a body counts as seen.
+
+private:
+  void OnActivate() override;
+  void OnDeactivate() override;
+
+  void OnUpdateProgress(const std::vector<Ref<HeroBaseSpider>>& bodies, bool isInit);
+
+  std::vector<Ref<EdgeMarker>> markers;
+};
