@@ -1,6 +1,9 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>

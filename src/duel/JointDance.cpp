@@ -1,5 +1,7 @@
 #include "duel/JointDance.h"
 
+#include <cmath>
+
 #include "engine/physics/ConfigurableJoint.h"
 
 void JointDance::OnStep() {

@@ -15,8 +15,7 @@ using ArenasTest = EngineTest;
 
 TEST_F(ArenasTest, FillThePictureFromEveryExtreme) {
   // The widest picture holds all the narrower ones, as the field of view is vertical.
-  Use<Screen>().width = 120;
-  Use<Screen>().height = 160;
+  Resize(120, 160);
   auto& camera = Make<Camera>();
   camera.fieldOfView = 35;
   camera.clearColor = Color::Hex(0x00ff00);

@@ -20,7 +20,7 @@ void BuildSampler(Builder root, Sampler& popup) {
   const Builder area = kit::Overlay(root, popup);
   kit::IconButton(area, "Home", Home()).Top(28).Left(28);
   kit::ToggleButton(area, "Sound", Speaker(true), Speaker(false)).Top(28).Left(170);
-  kit::ToggleButton(area, "Music", Music(true), Music(false))
+  kit::ToggleButton(area, "Vibration", Vibration(true), Vibration(false))
       .Top(28)
       .Left(312)
       .Get<SwapSprite>()
@@ -28,9 +28,12 @@ void BuildSampler(Builder root, Sampler& popup) {
   kit::RoundButton(area, "Skill", Sword(), Tone::Orange, 140).Top(20).Left(470);
   kit::GoldCounter(area);
   kit::TitleRibbon(area, "VICTORY").Top(170);
-  const Builder grid = area.Grid("Icons", 11, {92, 92}, {2, 4}).Size(1040, 390).Top(400);
+  const Builder grid =
+      area.Group("Icons")
+          .Arrange({.flow = Flow::Column, .spacing = {2, 4}, .lanes = 11, .cellSize = {92, 92}})
+          .Size(1040, 390)
+          .Top(400);
   for (const SpritePtr& sprite : {Speaker(false),
-                                  Music(true),
                                   Vibration(true),
                                   Vibration(false),
                                   Gear(),
@@ -43,10 +46,6 @@ void BuildSampler(Builder root, Sampler& popup) {
                                   Coin(),
                                   Star(),
                                   EmptyStar(),
-                                  RankStar(1),
-                                  RankStar(2),
-                                  RankStar(3),
-                                  RankStar(4),
                                   Lock(),
                                   Hand(),
                                   Stone(),
@@ -109,15 +108,13 @@ void BuildSampler(Builder root, Sampler& popup) {
 class KitTest : public EngineTest {
 protected:
   KitTest() {
-    platform::InstallLocalServices({});
     RegisterAll();
     kit::AddPopup(BuildSampler);
     Instantiate({"Scene", [this](Builder scene) { canvas = kit::Interface(scene, kit::Over::Nothing); }});
   }
 
   void Resize(int width, int height) {
-    Use<Screen>().width = width;
-    Use<Screen>().height = height;
+    EngineTest::Resize(width, height);
     RunSeconds(0.6f);
   }
 

@@ -85,7 +85,7 @@ TEST_F(InventoryTest, ALockedItemIsUnlockedByAVideo) {
 
 TEST_F(InventoryTest, TheNextDayBringsAFreeUnit) {
   const std::string yesterday = SaveWith({});
-  options.engine.simulatedStart = DataManager::Instance().GetTimeNow() + std::chrono::hours(25);
+  options.engine.simulatedStart = Data().GetTimeNow() + std::chrono::hours(25);
   LaunchFrom(yesterday);
   WaitForPopup("PopupClaimItem");
   Hammer("PopupClaimItem.ButtonClaim");

@@ -15,7 +15,6 @@ constexpr const char* kCard = "ItemHeroSelectGame.ButtonClick";
 
 class MainMenuTest : public PlayTest {
 protected:
-  static DataManager& Data() { return DataManager::Instance(); }
   static const MaterialPrefs& NewestEntry() { return *Data().GameMaterials().lstMaterialPrefs.back(); }
 
   void OpenChooser() {

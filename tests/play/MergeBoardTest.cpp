@@ -49,7 +49,7 @@ TEST_F(MergeBoardTest, ThreeItemsBecomeOneHeroHoweverFastTheButtonIsTapped) {
   EXPECT_EQ(hero.starNumber, 2);
   EXPECT_THAT(Look().texts, Contains(fmt::format("Power up +{}", hero.heroPrefs.atk + hero.heroPrefs.hp)));
   EXPECT_THAT(Stock(), ElementsAre(1, 0, 0));
-  EXPECT_EQ(DataManager::Instance().GameInfoPrefs().numberMerge, 1);
+  EXPECT_EQ(Data().GameInfoPrefs().numberMerge, 1);
 
   Tap("PopupMergeSuccess.ButtonMakeMore");
   Step(0.5);
@@ -139,7 +139,7 @@ TEST_F(MergeBoardTest, AUnitThatFoundNoSlotIsNotLost) {
 
 TEST_F(MergeBoardTest, TheBoosterPaysOnceAddsUpAndDoublesVideoItems) {
   LaunchToMenu();
-  const StoneLuckyPrefs& booster = DataManager::Instance().StoneLuckyPrefs();
+  const StoneLuckyPrefs& booster = Data().StoneLuckyPrefs();
   Tap("PopupMainMenu.ButtonStoneLucky");
   Hammer("PopupStoneLucky.Claim");
   EXPECT_THAT(Look().texts, Contains("05:00"));

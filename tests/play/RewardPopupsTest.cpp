@@ -15,8 +15,6 @@ class RewardPopupsTest : public PlayTest {
 protected:
   RewardPopupsTest() { options.engine.isTesting = true; }
 
-  static DataManager& Data() { return DataManager::Instance(); }
-
   static int ItemsOwned() {
     int count = 0;
     for (const MaterialPtr& entry : Data().GameMaterials().lstMaterialPrefs) {
@@ -31,13 +29,8 @@ protected:
   }
 
   /// Taps a button's place in every other frame, through its popup's closing, and sits out any video.
-  void Hammer(std::string_view handler) {
-    WaitUntil([&](const View& view) { return !view.ButtonsOf(handler).empty(); });
-    Step(0.5);
-    const engine::Vec2 point = Look().ButtonsOf(handler).at(0);
-    for (int i = 0; i < 4; ++i) {
-      game->Tap(point);
-    }
+  void HammerThroughAdvert(std::string_view handler) {
+    const engine::Vec2 point = Hammer(handler, 4);
     WaitUntil([](const View& view) { return !view.advert; });
     game->Tap(point);
     Step(0.5);
@@ -63,7 +56,7 @@ TEST_F(RewardPopupsTest, EachClaimPaysOnceHoweverFastItIsTapped) {
     LaunchToMenu();
     const int before = ItemsOwned();
     OpenFromTestingPanel(test.opener);
-    Hammer(test.claim);
+    HammerThroughAdvert(test.claim);
     EXPECT_EQ(ItemsOwned() - before, test.items);
     EXPECT_THAT(Calls("analytics"), Contains(test.event).Times(1));
     EXPECT_EQ(Look().popups.back(), "PopupTesting");
@@ -84,11 +77,11 @@ TEST_F(RewardPopupsTest, TheFifthWinAddsALuckyGiftThatPaysOnceOrIsRefused) {
     playtest::DuelPlayer(*game).Fight();
     WaitUntil([](const View& view) { return !view.ButtonsOf("PopupWin.ButtonClaim").empty(); });
     Picture("win-after-duel");
-    Hammer("PopupWin.ButtonClaim");
+    HammerThroughAdvert("PopupWin.ButtonClaim");
     Picture("lucky-after-duel");
 
     const int before = ItemsOwned();
-    Hammer(answer);
+    HammerThroughAdvert(answer);
     WaitForScene("MainMenu");
     EXPECT_EQ(ItemsOwned() - before, items);
     EXPECT_THAT(Calls("analytics"), Contains("open_popup_lucky").Times(1));

@@ -34,7 +34,7 @@ protected:
 
   void ClaimWin() {
     const int level = Info().level_Spider;
-    const int gold = DataManager::Instance().GameCurrencyPrefs().gold;
+    const int gold = Data().GameCurrencyPrefs().gold;
     WaitForPopup("PopupRagdollKO");
     Tap("PopupWin.ButtonClaim");
     if (level % 5 == 0) {
@@ -43,7 +43,7 @@ protected:
     WaitForPopup("PopupMainMenu");
     EXPECT_EQ(Info().level_Spider, level + 1);
     EXPECT_EQ(Info().level, 1);
-    EXPECT_EQ(DataManager::Instance().GameCurrencyPrefs().gold, gold + 80);
+    EXPECT_EQ(Data().GameCurrencyPrefs().gold, gold + 80);
   }
 };
 
@@ -233,7 +233,7 @@ TEST_F(RopeLevelsTest, ARopeLevelPassesTheLessonOfTheFirstFight) {
   LaunchToMenu({.lesson = TutState::GameRagdoll});
   EnterLevel();
   Step();
-  EXPECT_EQ(DataManager::Instance().TutorialPrefs().curState, TutState::MergeItemAndHero);
+  EXPECT_EQ(Data().TutorialPrefs().curState, TutState::MergeItemAndHero);
 }
 
 TEST_F(RopeLevelsTest, InTestingModeKeysOpenAndCloseTheWinPopup) {

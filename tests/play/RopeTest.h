@@ -14,7 +14,7 @@ protected:
 
   RopeTest() { options.mode = app::Mode::Spider; }
 
-  static GameInfoPrefs& Info() { return DataManager::Instance().GameInfoPrefs(); }
+  static GameInfoPrefs& Info() { return Data().GameInfoPrefs(); }
   static float HeroHealth() { return RopePlayer::Hero().HealthComponent().CurrentHealth(); }
 
   void LaunchAt(int level, int map = -1, int gold = 0) {

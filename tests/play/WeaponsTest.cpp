@@ -163,7 +163,7 @@ TEST_F(WeaponsTest, ABoxFallsAndGivesItsWeaponToWhoeverTakesIt) {
     const Ref<WeaponBox> box = awaitLanding();
     EXPECT_NEAR(box->transform().Position().y, -8.3f, 0.15f);
     const bool isChicken = box->weaponType == WeaponType::weapon_4_chicken;
-    const bool& wasPicked = DataManager::Instance().TutorialPrefs().pickWeaponOneTimes;
+    const bool& wasPicked = Data().TutorialPrefs().pickWeaponOneTimes;
     EXPECT_EQ(box->objVideo->IsActive(), !isFirst && wasPicked && !isChicken);
 
     const Ref<WeaponBase> held[] = {Player().currentWeapon, Bot().currentWeapon};
@@ -185,7 +185,7 @@ TEST_F(WeaponsTest, UpgradesByGoldAndByVideoCountInTheFight) {
 
   Tap("HP_Upgrade_Ragdoll.ButtonUpgradeGold");
   Tap("Atk_Upgrade_Ragdoll.ButtonUpgradeGold");
-  EXPECT_EQ(DataManager::Instance().GameCurrencyPrefs().gold, 0);
+  EXPECT_EQ(Data().GameCurrencyPrefs().gold, 0);
   WatchVideoFor("HP_Upgrade_Ragdoll.ButtonUpgradeVideo");
   WatchVideoFor("Atk_Upgrade_Ragdoll.ButtonUpgradeVideo");
   EXPECT_THAT(Look().texts, IsSupersetOf({"Power +40", "+20 Level 3", "Power +12", "+6 Level 3"}));

@@ -16,7 +16,7 @@ protected:
   static constexpr int kPrickle = 5;  ///< Until level 3 is passed.
   static constexpr int kFin = 7;      ///< Until the second day.
 
-  static GameMaterialsPrefs& Collection() { return DataManager::Instance().GameMaterials(); }
+  static GameMaterialsPrefs& Collection() { return Data().GameMaterials(); }
   static MaterialPrefs& Item(int heroID) {
     return *ItemEntries::OfHero(Collection().lstMaterialPrefs, heroID);
   }
@@ -59,15 +59,6 @@ protected:
   }
 
   void TapSlot(size_t place) { Tap("ItemMerger.ButtonRemoveFragment", place); }
-
-  /// Taps the same spot again and again, as fast as a finger can.
-  void Hammer(std::string_view handler) {
-    Step(0.5);
-    const Vec2 point = Look().ButtonsOf(handler).at(0);
-    for (int i = 0; i < 6; ++i) {
-      game->Tap(point);
-    }
-  }
 
   void WatchAdvert() {
     Tap("Advert.Close");

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/CallLog.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Touch.h"
 
 using namespace engine;
 
@@ -32,6 +34,31 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(float seconds) {
   RunFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void EngineTest::Down(Vec2 point, int finger) {
+  Use<Touch>().Press(finger, point);
+  RunFrames();
+}
+
+void EngineTest::Move(Vec2 point, int finger) {
+  Use<Touch>().Move(finger, point);
+  RunFrames();
+}
+
+void EngineTest::Up(int finger) {
+  Use<Touch>().Release(finger);
+  RunFrames();
+}
+
+void EngineTest::Tap(Vec2 point) {
+  Down(point);
+  Up();
+}
+
+void EngineTest::Resize(int width, int height) {
+  Use<Screen>().width = width;
+  Use<Screen>().height = height;
 }
 
 void EngineTest::Restart() {

@@ -26,6 +26,14 @@ protected:
   /// Real seconds, in frames of `kFrame`.
   void RunSeconds(float seconds);
 
+  // Points are screen pixels from the bottom left. Each of the first three runs one frame.
+  void Down(engine::Vec2 point, int finger = 0);
+  void Move(engine::Vec2 point, int finger = 0);
+  void Up(int finger = 0);
+  void Tap(engine::Vec2 point);
+
+  static void Resize(int width, int height);
+
   /// Ends the engine, without quitting, and starts another from `config` on the same data folder.
   void Restart();
 

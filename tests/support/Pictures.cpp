@@ -1,5 +1,6 @@
 #include "support/Pictures.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/core.h>

@@ -1,7 +1,10 @@
 #include "support/PlayTest.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Settings.h"
+#include "support/Calls.h"
 
 using playtest::View;
 
@@ -58,15 +61,19 @@ void PlayTest::Tap(std::string_view handler, size_t index) {
   playtest::TapButton(*game, handler, index);
 }
 
+engine::Vec2 PlayTest::Hammer(std::string_view handler, int taps) {
+  WaitUntil([&](const View& view) { return !view.ButtonsOf(handler).empty(); });
+  Step(0.5);
+  const engine::Vec2 point = Look().ButtonsOf(handler).at(0);
+  for (int i = 0; i < taps; ++i) {
+    game->Tap(point);
+  }
+  return point;
+}
+
 std::vector<std::string> PlayTest::Calls(std::string_view service) {
   std::ranges::move(game->TakeCalls(), std::back_inserter(calls));
-  std::vector<std::string> names;
-  for (const auto& call : calls) {
-    if (call.service == service) {
-      names.push_back(call.name);
-    }
-  }
-  return names;
+  return NamesOfCalls(calls, service);
 }
 
 void PlayTest::Picture(std::string_view name) {

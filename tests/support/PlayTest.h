@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/DataManager.h"
 #include "playtest/Driver.h"
 #include "playtest/Progress.h"
 #include "playtest/Routes.h"
@@ -28,6 +29,9 @@ protected:
   /// Quits, saving, and starts again at the time it has got to.
   void Relaunch();
 
+  /// The running game's state, to aim by and to check. Tests change it only by touches.
+  static DataManager& Data() { return DataManager::Instance(); }
+
   playtest::View Look() const { return game->Look(); }
   void Step(double seconds = 0) { game->Step(seconds); }
   /// Steps until the screen fits, closing any advert on the way.
@@ -37,6 +41,8 @@ protected:
   /// Waits until that button can be reached and stands still, then taps it. Of several, `index` counts from
   /// the back.
   void Tap(std::string_view handler, size_t index = 0);
+  /// Waits for the button, then taps its spot that often, as fast as a finger can. Answers the spot.
+  engine::Vec2 Hammer(std::string_view handler, int taps = 6);
 
   /// The names of the calls to one service since the game was launched.
   std::vector<std::string> Calls(std::string_view service);

@@ -1,9 +1,9 @@
 #include "support/ServicesTest.h"
 
 #include "engine/core/CallLog.h"
-#include "engine/input/Touch.h"
 #include "engine/ui/Inspect.h"
 #include "platform/local/AdvertStage.h"
+#include "support/Calls.h"
 
 using namespace engine;
 
@@ -17,13 +17,7 @@ platform::ServiceSettings& ServicesTest::Services() {
 }
 
 std::vector<std::string> ServicesTest::Calls(std::string_view service) {
-  std::vector<std::string> names;
-  for (const CallLog::Call& call : Use<CallLog>().calls) {
-    if (call.service == service) {
-      names.push_back(call.name);
-    }
-  }
-  return names;
+  return NamesOfCalls(Use<CallLog>().calls, service);
 }
 
 std::vector<std::string> ServicesTest::CallArgs(std::string_view name, std::string_view part) {
@@ -47,10 +41,7 @@ std::string_view ServicesTest::Advert() {
 bool ServicesTest::TapButton(std::string_view handler) {
   for (const inspect::ReachableButton& button : inspect::Buttons()) {
     if (button.handler == handler) {
-      Use<Touch>().Press(0, button.point);
-      RunFrames();
-      Use<Touch>().Release(0);
-      RunFrames();
+      Tap(button.point);
       return true;
     }
   }

@@ -1,4 +1,5 @@
 #include <ctime>
+#include <iterator>
 
 #include <sys/resource.h>
 

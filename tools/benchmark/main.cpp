@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <CLI/CLI.hpp>
 
 #include "benchmark/Bench.h"

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <stdexcept>
+
 // Imports the tables from their worksheets and writes their assets. See sheets/README.md.
 
 #include <CLI/CLI.hpp>

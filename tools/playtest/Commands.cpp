@@ -1,7 +1,10 @@
 #include "playtest/Commands.h"
 
 #include <charconv>
+#include <cmath>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 

@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include <cmath>
 #include <fstream>
 
 #include <unistd.h>

@@ -1,5 +1,7 @@
 #include "playtest/FightWatch.h"
 
+#include <iterator>
+
 #include "content/arenas/Arenas.h"
 #include "duel/HeroRagdollBase.h"
 #include "engine/physics/ConfigurableJoint.h"

@@ -1,5 +1,7 @@
 #include "playtest/Progress.h"
 
+#include <iterator>
+
 #include "data/DataManager.h"
 
 void Progress::Apply() const {

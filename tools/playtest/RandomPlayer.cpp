@@ -1,5 +1,6 @@
 #include "playtest/RandomPlayer.h"
 
+#include <cmath>
 #include <fstream>
 
 #include <fmt/ranges.h>

@@ -1,5 +1,8 @@
 #include "playtest/Routes.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <fmt/ranges.h>
 
 namespace playtest {

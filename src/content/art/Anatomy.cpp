@@ -1,5 +1,7 @@
 #include "content/art/Anatomy.h"
 
+#include <algorithm>
+
 #include "content/art/Skeleton.h"
 
 namespace content::anatomy {

@@ -48,7 +48,6 @@ inline constexpr float kLimbLength = 0.48f;  ///< From each joint of a limb to t
 inline constexpr float kArmAngle = 30;       ///< Degrees above level.
 inline constexpr float kLegAngle = 25;       ///< Degrees outward from straight down.
 inline constexpr float kSoleY = -1.6f;       ///< Lift the skeleton by minus this to stand it on y = 0.
-inline constexpr float kTopY = 2.35f;        ///< No hat, horn or antenna reaches higher.
 
 inline constexpr glm::vec3 kChest{0, 0.15f, 0};
 inline constexpr glm::vec3 kNeck{0, 0.48f, 0};

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/clips/Idles.h"
 #include "content/clips/Pose.h"
 

@@ -1,5 +1,8 @@
 #include "content/clips/Pose.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/art/Skeleton.h"
 
 namespace content {

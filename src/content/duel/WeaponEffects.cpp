@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kFaded = kWhite.WithAlpha(0);
 constexpr Color kIce = Color::Hex(0x7ff0ff);
 constexpr Color kFlame = Color::Hex(0xfff08a);
 
@@ -94,7 +93,7 @@ Builder ShieldAura(Builder shield) {
         .size = 2.1f,
         .colors = {kIce},
         .sizeOverLife = {1, 0.4f},
-        .colorOverLife = {kWhite, kFaded},
+        .colorOverLife = {kWhite, kClearWhite},
         .sprite = sprites::Ring()});
   return aura;
 }

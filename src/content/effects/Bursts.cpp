@@ -50,7 +50,7 @@ ParticleStyle RisingGhost() {
           .spin = 8,
           .gravity = {0, 0.7f, 0},
           .sizeOverLife = {0.6f, 1.05f, 1, 1, 1, 1, 1, 1},
-          .colorOverLife = {kWhite, kWhite, kWhite, kWhite, kWhite.WithAlpha(0)},
+          .colorOverLife = {kWhite, kWhite, kWhite, kWhite, kClearWhite},
           .sprite = stickers::Ghost()};
 }
 

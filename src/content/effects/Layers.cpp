@@ -36,7 +36,7 @@ ParticleStyle Shockwave(Color color, float size) {
           .size = size,
           .colors = {color},
           .sizeOverLife = {0.2f, 0.62f, 0.83f, 0.94f, 1},
-          .colorOverLife = {kWhite, kWhite, kWhite.WithAlpha(0)},
+          .colorOverLife = {kWhite, kWhite, kClearWhite},
           .sprite = sprites::Ring()};
 }
 

@@ -8,10 +8,6 @@ namespace {
 constexpr float kWallZ = 22;
 constexpr std::uint32_t kDeep = 0x123c5c;
 
-Vec2 Spoke(float turns, float radius) {
-  return Vec2(std::sin(2 * kPi * turns), std::cos(2 * kPi * turns)) * radius;
-}
-
 /// A straight bar between two distances from `centre`.
 Contour Radial(Vec2 centre, float turns, Vec2 span, Vec2 halfWidths) {
   const Vec2 side = Spoke(turns + 0.25f, 1);

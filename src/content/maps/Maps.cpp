@@ -97,7 +97,7 @@ Builder AddHintArrow(Builder root, const Hint& hint, Vec2 hero) {
   }
   canvas.Icon("Head", {icons::Arrow(), theme::kGold}, 92)
       .Centre(direction.x * kClearOfEnds, direction.y * kClearOfEnds)
-      .Rotation({0, 0, glm::degrees(std::atan2(-direction.y, -direction.x))});
+      .Rotation({0, 0, AngleOf(-direction)});
   kit::TappingHand(canvas, 170);
   return canvas;
 }

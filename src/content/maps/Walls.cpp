@@ -1,5 +1,7 @@
 #include "content/maps/Walls.h"
 
+#include <iterator>
+
 #include "content/maps/Setting.h"
 #include "content/rope/Layers.h"
 #include "data/keys/TagKeys.h"

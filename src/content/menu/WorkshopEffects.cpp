@@ -5,7 +5,6 @@
 namespace content {
 namespace {
 
-constexpr Color kFaded = kWhite.WithAlpha(0);
 constexpr Color kWarmLight = Color::Hex(0xfff3b0);
 
 std::vector<Color> PartyColors() {
@@ -37,7 +36,7 @@ Builder MergeSwirl(Builder parent) {
            .speed = 0,
            .size = 760,
            .sizeOverLife = {1, 0.7f, 0.1f},
-           .colorOverLife = {kFaded, kWhite.WithAlpha(0.6f), kWhite},
+           .colorOverLife = {kClearWhite, kWhite.WithAlpha(0.6f), kWhite},
            .sprite = sprites::Ring()});
   Emitter(swirl, "Sparks",
           {.duration = 0.95f,
@@ -63,7 +62,7 @@ Builder MergeBurst(Builder parent) {
                                  .speed = 0,
                                  .size = 1100,
                                  .sizeOverLife = {0.15f, 0.65f, 0.88f, 1},
-                                 .colorOverLife = {kWhite, kWhite, kFaded},
+                                 .colorOverLife = {kWhite, kWhite, kClearWhite},
                                  .sprite = sprites::Ring()});
   Emitter(burst, "Bang",
           {.bursts = {{1}},
@@ -72,7 +71,7 @@ Builder MergeBurst(Builder parent) {
            .size = 620,
            .spin = 40,
            .sizeOverLife = {0.2f, 1.05f, 0.9f, 0.95f, 1, 1.05f, 1.2f},
-           .colorOverLife = {kWhite, kWhite, kWhite, kWhite, kWhite, kFaded},
+           .colorOverLife = {kWhite, kWhite, kWhite, kWhite, kWhite, kClearWhite},
            .sprite = sprites::HitBurst()});
   Emitter(burst, "Stars",
           {.bursts = {{16}},

@@ -1,5 +1,7 @@
 #include "content/rope/Props.h"
 
+#include <cmath>
+
 #include "content/art/Models.h"
 #include "content/art/Paints.h"
 #include "content/art/kit/MeshCache.h"

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "content/sounds/Sounds.h"
 #include "content/sounds/Tape.h"

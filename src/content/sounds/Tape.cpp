@@ -1,6 +1,8 @@
 #include "content/sounds/Tape.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace content {
 namespace {

@@ -11,15 +11,6 @@ Shape PlumpStar() {
   return Shape::Star(5, 49, 25).Grown(8).Moved({0, -3});
 }
 
-SpritePtr TonedStar(Tone tone) {
-  return OncePerTone(tone, {128, 128}, [](Easel& easel, const Shades& shades) {
-    Outline(easel, PlumpStar(), 6.5f);
-    Mould(easel, PlumpStar(), shades, 9);
-    easel.Fill(Shape::Star(5, 27, 13).Grown(4), Paint::Vertical(30, White(0.55f), -25, White(0.05f)));
-    Glint(easel, {-38, 13}, {-25, 15}, 6);
-  });
-}
-
 }  // namespace
 
 SpritePtr Coin() {
@@ -36,11 +27,12 @@ SpritePtr Coin() {
 }
 
 SpritePtr Star() {
-  return TonedStar(Tone::Gold);
-}
-
-SpritePtr RankStar(int stars) {
-  return TonedStar(RankTone(stars));
+  return Icon([](Easel& easel) {
+    Outline(easel, PlumpStar(), 6.5f);
+    Mould(easel, PlumpStar(), ShadesOf(Tone::Gold), 9);
+    easel.Fill(Shape::Star(5, 27, 13).Grown(4), Paint::Vertical(30, White(0.55f), -25, White(0.05f)));
+    Glint(easel, {-38, 13}, {-25, 15}, 6);
+  });
 }
 
 SpritePtr EmptyStar() {

@@ -10,7 +10,6 @@ using engine::SpritePtr;
 // White marks for the faces of buttons.
 SpritePtr Home();
 SpritePtr Speaker(bool on);
-SpritePtr Music(bool on);
 SpritePtr Vibration(bool on);
 SpritePtr Gear();
 SpritePtr Plus();
@@ -24,7 +23,6 @@ SpritePtr Spinner();  ///< To be turned clockwise.
 SpritePtr Coin();
 SpritePtr Star();
 SpritePtr EmptyStar();
-SpritePtr RankStar(int stars);  ///< In the colour of a hero of 1 to 5 stars.
 SpritePtr Lock();
 SpritePtr Hand();  ///< Points up and a little to the left.
 /// Where the hand's finger ends, as a share of its picture from the bottom left: the pivot to give it.

@@ -20,12 +20,6 @@ Shape Cone() {
   return Shape::Polygon({{-47, 14}, {-26, 14}, {-1, 38}, {-1, -38}, {-26, -14}, {-47, -14}}).Grown(6);
 }
 
-Shape Notes() {
-  return Shape::Ellipse({-29, -33}, {20, 17}) | Shape::Ellipse({26, -22}, {20, 17}) |
-         Shape::Stroke({{-15, -31}, {-15, 36}, {40, 47}, {40, -20}}, 12) |
-         Shape::Stroke({{-12, 25}, {37, 35}}, 16);
-}
-
 void Phone(Easel& easel) {
   Mark(easel, Shape::Box({0, 0}, {52, 96}, 13));
   easel.Fill(Shape::Box({0, 6}, {32, 60}, 5), kPanel);
@@ -54,16 +48,6 @@ SpritePtr Speaker(bool on) {
   return Icon([](Easel& easel) {
     Mark(easel, Cone());
     Toy(easel, Cross(18, 13).Turned(45).Moved({35, 0}), Tone::Danger, 4);
-  });
-}
-
-SpritePtr Music(bool on) {
-  if (on) {
-    return Icon([](Easel& easel) { Mark(easel, Notes()); });
-  }
-  return Icon([](Easel& easel) {
-    Mark(easel, Notes());
-    StrikeOut(easel);
   });
 }
 

@@ -19,7 +19,7 @@ public:
     perBefore = times[1] > times[0] ? 1 / (times[1] - times[0]) : 0;
     perAfter = times[3] > times[2] ? 1 / (times[3] - times[2]) : 0;
     const float t = (time - times[1]) / span;
-    rise = t * t * (3 - 2 * t);
+    rise = SmoothStep(t);
     leaving = t * (1 - t) * (1 - t) * span;
     arriving = t * t * (t - 1) * span;
   }

@@ -55,8 +55,7 @@ CameraPose VirtualCamera::Advance(Vec2 halfView) {
   } else {
     position = follow ? Approach(follow->Position() + followOffset) : transform().Position();
   }
-  return Shaken({*position, lookAt ? LookRotation(lookAt->Position() + lookAtOffset - *position)
-                                   : transform().Rotation()});
+  return Shaken({*position, transform().Rotation()});
 }
 
 void VirtualCamera::OnActivate() {

@@ -35,8 +35,8 @@ struct GroupFraming {
 /// priority is live, and among equals the one switched on last. So a close-up needs only to be switched on
 /// and off.
 ///
-/// Its transform gives its rotation, unless it has `lookAt`, and its position, unless it has `follow` or a
-/// group. The field of view is the real camera's own.
+/// Its transform gives its rotation and, unless it has `follow` or a group, its position. The field of view
+/// is the real camera's own.
 class VirtualCamera : public Behaviour {
 public:
   int priority = 0;
@@ -44,9 +44,6 @@ public:
   Ref<Transform> follow;
   Vec3 followOffset;  ///< In world axes. With a group it only shifts the preferred middle of the picture.
   float lag = 0;      ///< Real seconds. It starts on its mark whenever it is switched on.
-
-  Ref<Transform> lookAt;
-  Vec3 lookAtOffset;
 
   /// With a group, the middle of the picture is as near to `follow`, or else to the group's centre, as keeps
   /// every member in view.

@@ -46,12 +46,6 @@ CivilTime DateTime::Local() const {
           fields.tm_min,         fields.tm_sec,     fields.tm_wday};
 }
 
-int DateTime::LocalDayNumber() const {
-  const CivilTime local = Local();
-  const std::chrono::sys_days day = std::chrono::year(local.year) / local.month / local.day;
-  return static_cast<int>(day.time_since_epoch().count()) + kDaysBefore1970;
-}
-
 DateTime DateTime::operator+(TimeSpan span) const {
   return FromTicks(SaturatingAdd(ticks, span.count()));
 }

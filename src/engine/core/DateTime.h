@@ -34,8 +34,6 @@ public:
   int64_t Ticks() const { return ticks; }
   TimeSpan UnixTime() const;
   CivilTime Local() const;
-  /// The local calendar day, counted from 0001-01-01.
-  int LocalDayNumber() const;
 
   DateTime operator+(TimeSpan span) const;
   DateTime operator-(TimeSpan span) const;

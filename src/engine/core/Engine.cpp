@@ -119,7 +119,6 @@ void Engine::AdvanceGame() {
   while (Time::NextStep()) {
     world.RunSteps();
     RunSystems(&System::Step);
-    Use<Routines>().Resume(Routines::Moment::Step);
   }
   RunSystems(&System::AfterSteps);
   world.RunFrames();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -13,7 +14,7 @@ namespace engine {
 
 using Callback = std::function<void()>;
 
-/// Calls a callback if there is one. It is copied first, so it may replace or clear the original.
+/// Calls a callback if there is one. It is copied first, so it may replace or clear itself.
 template <class... Params, class... Args>
 void CallIfSet(std::function<void(Params...)> callback, Args&&... args) {
   if (callback) {

@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -30,6 +31,10 @@ Vec3 SafeDivide(Vec3 value, Vec3 by) {
 
 float DeltaAngle(float from, float to) {
   return std::remainder(to - from, 360.0f);
+}
+
+float AngleOf(Vec2 direction) {
+  return glm::degrees(std::atan2(direction.y, direction.x));
 }
 
 Quat Euler(Vec3 degrees) {

@@ -41,6 +41,7 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
+inline constexpr Color kClearWhite{1, 1, 1, 0};  ///< The end of a fade that must not darken on the way.
 
 /// An upright rectangle; (x, y) is its bottom left corner.
 struct Rect {
@@ -85,6 +86,11 @@ constexpr float Clamp01(float value) {
   return value > 0 ? (value < 1 ? value : 1) : 0;
 }
 
+/// Eases a share from 0 to 1 in and out.
+constexpr float SmoothStep(float t) {
+  return t * t * (3 - 2 * t);
+}
+
 template <class Vector>
 float SquaredLength(const Vector& v) {
   return glm::dot(v, v);
@@ -114,6 +120,9 @@ Vec3 SafeDivide(Vec3 value, Vec3 by);
 
 /// The shortest turn from one angle to another, from -180 to 180.
 float DeltaAngle(float from, float to);
+
+/// Anticlockwise from the x axis, from -180 to 180.
+float AngleOf(Vec2 direction);
 
 /// Turns about z, then x, then y.
 Quat Euler(Vec3 degrees);

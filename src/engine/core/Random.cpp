@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 
 namespace engine {

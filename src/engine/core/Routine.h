@@ -52,7 +52,7 @@ private:
 
 /// A wait for `co_await`. It is a plain value: each routine that awaits it gets a deadline of its own.
 struct WaitFor {
-  enum class Kind { Seconds, RealSeconds, EndOfFrame, Step };
+  enum class Kind { Seconds, RealSeconds, EndOfFrame };
 
   /// Scaled game time. It ends in a later frame, however short it is.
   static WaitFor Seconds(float time) { return {Kind::Seconds, time}; }
@@ -60,8 +60,6 @@ struct WaitFor {
   static WaitFor NextFrame() { return RealSeconds(0); }
   /// After this frame's drawing.
   static WaitFor EndOfFrame() { return {Kind::EndOfFrame}; }
-  /// After the next physics step.
-  static WaitFor Step() { return {Kind::Step}; }
 
   bool await_ready() const { return false; }
   void await_suspend(Routine::Frame caller) const;
@@ -86,9 +84,6 @@ public:
   };
   Awaiter operator co_await() const { return {this}; }
 };
-
-/// Ends once `isDone` answers true.
-Routine WaitUntil(std::function<bool()> isDone);
 
 /// Waits, then calls `callback` if there is one.
 Routine After(WaitFor wait, Callback callback);

@@ -23,8 +23,8 @@ struct RoutineState {
   }
 
   bool IsDue(Routines::Moment moment) const {
-    if (wait == WaitFor::Kind::Step || wait == WaitFor::Kind::EndOfFrame) {
-      return moment == (wait == WaitFor::Kind::Step ? Routines::Moment::Step : Routines::Moment::EndOfFrame);
+    if (wait == WaitFor::Kind::EndOfFrame) {
+      return moment == Routines::Moment::EndOfFrame;
     }
     const double now = wait == WaitFor::Kind::Seconds ? Time::Now() : Time::RealNow();
     return moment == Routines::Moment::Frame && Time::Frame() > waitFrame && now >= deadline &&
@@ -60,12 +60,6 @@ void WaitFor::await_suspend(Routine::Frame caller) const {
 
 void WaitCondition::Awaiter::await_suspend(Routine::Frame caller) const {
   caller.promise().state->BeginWait(WaitFor::NextFrame(), condition);
-}
-
-Routine WaitUntil(std::function<bool()> isDone) {
-  while (!isDone()) {
-    co_await WaitFor::NextFrame();
-  }
 }
 
 Routine After(WaitFor wait, Callback callback) {

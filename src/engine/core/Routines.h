@@ -12,7 +12,7 @@ class Behaviour;
 /// The scheduler behind `Behaviour::StartRoutine`. Internal to the engine.
 class Routines {
 public:
-  enum class Moment { Frame, Step, EndOfFrame };
+  enum class Moment { Frame, EndOfFrame };
 
   /// Runs the routine up to its first wait.
   RunningRoutine Start(Behaviour& owner, Routine routine);

@@ -20,13 +20,6 @@ const std::vector<Transform*>& SceneObject::Roots() {
   return Use<World>().Roots();
 }
 
-void SceneObject::SetLayerWithChildren(int value) {
-  layer = value;
-  for (Transform* child : pose->Children()) {
-    child->object().SetLayerWithChildren(value);
-  }
-}
-
 void SceneObject::SetActive(bool value) {
   if (value != isActiveSelf) {
     isActiveSelf = value;

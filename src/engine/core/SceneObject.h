@@ -41,7 +41,6 @@ public:
   bool HasTag(std::string_view value) const { return tag == value; }
   int Layer() const { return layer; }
   void SetLayer(int value) { layer = value; }
-  void SetLayerWithChildren(int value);
 
   /// This object's own switch.
   bool IsActiveSelf() const { return isActiveSelf; }

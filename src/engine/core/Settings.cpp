@@ -1,5 +1,7 @@
 #include "engine/core/Settings.h"
 
+#include <utility>
+
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"

@@ -56,10 +56,6 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return SafeDivide(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
 }
 
-Transform& Transform::Root() {
-  return parent ? parent->Root() : *this;
-}
-
 void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
   Transform* const target = newParent.Get();
   if (target == parent || !IsAlive()) {
@@ -95,11 +91,6 @@ Ref<Transform> Transform::FindDescendant(std::string_view name) const {
     }
   }
   return {};
-}
-
-int Transform::SiblingIndex() const {
-  const auto& siblings = Siblings();
-  return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -139,7 +130,6 @@ void Transform::MarkStale() {
 void Transform::Refresh() const {
   const Mat4 local = ComposeMatrix(localPosition, localRotation, localScale);
   localToWorld = parent ? parent->LocalToWorld() * local : local;
-  ++poseVersion;
   isStale = false;
 }
 

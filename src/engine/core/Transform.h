@@ -46,14 +46,8 @@ public:
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
   /// An axis of zero scale gives 0.
   Vec3 InverseTransformPoint(Vec3 world) const;
-  /// Differs from an earlier answer whenever the world pose may have changed since.
-  uint32_t PoseVersion() const {
-    LocalToWorld();
-    return poseVersion;
-  }
 
   Ref<Transform> Parent() const { return parent; }
-  Transform& Root();
   /// Becomes the last child. An empty parent makes it a root of the scene.
   void SetParent(Ref<Transform> newParent, bool keepWorldPose = true);
   /// Also true of itself.
@@ -66,7 +60,6 @@ public:
   /// The first descendant of that name in pre-order, active or not.
   Ref<Transform> FindDescendant(std::string_view name) const;
 
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
@@ -88,7 +81,6 @@ private:
   std::vector<Transform*> children;
 
   mutable Mat4 localToWorld;
-  mutable uint32_t poseVersion = 0;
   mutable bool isStale = true;  ///< When set, it is set on all descendants too.
 };
 

@@ -94,7 +94,7 @@ void Easel::Apply(const Coat& coat, int y, std::span<Vec4> row) const {
     const float distance = coat.shape.Distance(centre(x));
     float coverage = std::clamp(0.5f - distance / edge, 0.f, 1.f);
     if (coat.blur > 0) {
-      coverage *= coverage * (3 - 2 * coverage);
+      coverage = SmoothStep(coverage);
     }
     // Nothing changes before the edge is reached, so only pixels near it ask the shape.
     const float uniform = std::clamp((std::abs(distance) - edge / 2) / step.x, 0.f, width - x - 1.f);

@@ -39,14 +39,6 @@ ParticleSystem::Card ParticleSystem::CardOf(const Particle& particle, Vec2 headi
           particle.color * OverLife(style.colorOverLife, particle, kWhite) * color};
 }
 
-Pixel ParticleSystem::PixelOf(const Color& shade) const {
-  Pixel pixel = Pixel::From(shade);
-  if (style.additive) {
-    pixel.a = 0;
-  }
-  return pixel;
-}
-
 TextureRegion ParticleSystem::Picture(float pixelsPerUnit) const {
   // Particles are gone too soon to be seen sharply, and a close-up would have each painted again and again.
   constexpr float kWidestPicture = 200;
@@ -97,7 +89,7 @@ void ParticleSystem::Draw(const View& view, Pass& pass) const {
     const std::span<PassVertex> vertices = pass.AddVertices(4);
     for (int i = 0; i < 4; ++i) {
       vertices[i] = {view.Project(centre + Vec3(card.corners[i] * scale, 0)), Vec4(uvs[i], 0, 0),
-                     PixelOf(card.color)};
+                     Pixel::From(card.color)};
     }
     triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }

@@ -31,7 +31,7 @@ void ParticleImage::Draw(const Pen& pen) {
   const std::array<Vec2, 4> uvs = ParticleSystem::CornersOf(picture);
   for (const Particle& particle : system->particles) {
     const ParticleSystem::Card card = system->CardOf(particle, particle.velocity);
-    const Pixel pixel = system->PixelOf(card.color * pen.color);
+    const Pixel pixel = Pixel::From(card.color * pen.color);
     const auto corner = [&](int i) {
       return DrawVertex{pen.toSheet * (Vec2(particle.offset) + card.corners[i]), uvs[i], pixel};
     };

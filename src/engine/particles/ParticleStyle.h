@@ -59,8 +59,7 @@ struct ParticleStyle {
 
   float aspect = 1;            ///< Stretches the height.
   bool alongVelocity = false;  ///< The picture's top points the way it flies, as for a spark.
-  bool additive = false;
-  SpritePtr sprite;  ///< Null is a plain square.
+  SpritePtr sprite;            ///< Null is a plain square.
 };
 
 }  // namespace engine

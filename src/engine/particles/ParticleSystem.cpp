@@ -52,12 +52,6 @@ void ParticleSystem::Stop() {
   }
 }
 
-void ParticleSystem::Clear() {
-  for (const Ref<ParticleSystem>& system : Family()) {
-    system->particles.clear();
-  }
-}
-
 bool ParticleSystem::IsPlaying() const {
   return std::ranges::any_of(
       Family(), [](const Ref<ParticleSystem>& s) { return s->isEmitting || !s->particles.empty(); });

@@ -29,13 +29,11 @@ class ParticleSystem : public Renderer {
 public:
   ParticleStyle style;  ///< Takes the place of the material.
 
-  // These four take in the systems on the objects below, so that one call serves a layered effect.
+  // These three take in the systems on the objects below, so that one call serves a layered effect.
   /// Starts a run from its beginning.
   void Play();
   /// Ends the emitting. Those that live go on.
   void Stop();
-  /// Removes those that live.
-  void Clear();
   /// Still emitting, or with living particles.
   bool IsPlaying() const;
 
@@ -67,7 +65,6 @@ private:
 
   /// `heading` is its velocity as the viewer sees it.
   Card CardOf(const Particle& particle, Vec2 heading) const;
-  Pixel PixelOf(const Color& shade) const;
   /// The picture for a viewer that shows one of the style's units across that many pixels.
   TextureRegion Picture(float pixelsPerUnit) const;
   static std::array<Vec2, 4> CornersOf(const TextureRegion& picture);

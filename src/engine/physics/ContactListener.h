@@ -4,14 +4,6 @@
 
 namespace engine {
 
-/// Two solids that have begun to touch, as one of them sees it.
-struct Collision {
-  Ref<Collider> other;
-  Vec3 point;
-  Vec3 normal;        ///< Out of the other solid.
-  float impulse = 0;  ///< How hard they met.
-};
-
 /// A behaviour that also derives from this hears the contacts of the colliders on its object and, when the
 /// object has a body, of all that body's colliders.
 ///
@@ -21,8 +13,7 @@ struct Collision {
 class ContactListener {
 public:
   /// One or both of the two colliders is a trigger. Neither needs a body.
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& other) = 0;
 
 protected:
   ~ContactListener() = default;

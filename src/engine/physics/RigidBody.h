@@ -67,7 +67,6 @@ public:
   void SetVelocity(Vec3 value);
 
   /// Radians a second, about the world axes.
-  Vec3 AngularVelocity() const { return angularVelocity; }
   void SetAngularVelocity(Vec3 value);
 
   /// Pushes through the centre of mass, in world axes.

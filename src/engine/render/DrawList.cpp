@@ -30,11 +30,4 @@ void DrawList::AddQuad(const std::shared_ptr<const Texture>& texture, const Draw
   AddTriangles(texture, std::array{a, b, c, d}, kTriangles);
 }
 
-void DrawList::AddRect(const std::shared_ptr<const Texture>& texture, const Rect& rect, Pixel color) {
-  const float right = rect.x + rect.width;
-  const float top = rect.y + rect.height;
-  AddQuad(texture, {{rect.x, rect.y}, {0, 1}, color}, {{rect.x, top}, {0, 0}, color},
-          {{right, top}, {1, 0}, color}, {{right, rect.y}, {1, 1}, color});
-}
-
 }  // namespace engine

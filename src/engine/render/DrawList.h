@@ -41,8 +41,6 @@ public:
   /// The corners go round the quad.
   void AddQuad(const std::shared_ptr<const Texture>& texture, const DrawVertex& a, const DrawVertex& b,
                const DrawVertex& c, const DrawVertex& d);
-  /// The whole texture, upright.
-  void AddRect(const std::shared_ptr<const Texture>& texture, const Rect& rect, Pixel color);
 
   bool Empty() const { return indices.empty(); }
   std::span<const DrawVertex> Vertices() const { return vertices; }

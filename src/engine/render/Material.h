@@ -18,7 +18,6 @@ enum class Shading {
 enum class Blending {
   Opaque,
   Transparent,  ///< Drawn after all that is opaque, far to near, and hides nothing.
-  Additive,     ///< The same, but only adds light.
 };
 
 /// How a surface looks. Renderers share one as `shared_ptr<const Material>`; to change one, give it a copy.

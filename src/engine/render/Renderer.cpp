@@ -20,12 +20,7 @@ DrawState Renderer::FlatState() const {
 }
 
 Pixel Renderer::Blendable(const Color& surface) const {
-  const Blending blending = Look().blending;
-  Pixel pixel = Pixel::From({surface.r, surface.g, surface.b, blending == Blending::Opaque ? 1 : surface.a});
-  if (blending == Blending::Additive) {
-    pixel.a = 0;
-  }
-  return pixel;
+  return Pixel::From(Look().blending == Blending::Opaque ? surface.WithAlpha(1) : surface);
 }
 
 }  // namespace engine

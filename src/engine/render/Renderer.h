@@ -15,8 +15,8 @@ class Renderer : public Behaviour {
 public:
   std::shared_ptr<const Material> material;  ///< Null looks like a default Material.
   Color color{1, 1, 1, 1};                   ///< Multiplies the whole surface, trims too.
-  int sortingOrder =
-      0;  ///< Among things that are not opaque, a higher one covers a lower one at any distance.
+  /// Among things that are not opaque, a higher one covers a lower one at any distance.
+  int sortingOrder = 0;
 
   const Material& Look() const;
 

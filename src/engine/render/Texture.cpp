@@ -4,6 +4,7 @@
 #include <climits>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include <stb_image.h>
 #include <stb_image_write.h>

@@ -1,5 +1,7 @@
 #include "engine/text/LineBreaks.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

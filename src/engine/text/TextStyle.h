@@ -23,7 +23,6 @@ struct TextStyle {
   constexpr TextStyle Sized(float value) const { return With(&TextStyle::size, value); }
   constexpr TextStyle Colored(Color value) const { return With(&TextStyle::color, value); }
   constexpr TextStyle Aligned(TextAlign value) const { return With(&TextStyle::align, value); }
-  constexpr TextStyle Anchored(TextAnchor value) const { return With(&TextStyle::anchor, value); }
   constexpr TextStyle Wrapped() const { return With(&TextStyle::wrap, true); }
 
 private:

@@ -1,17 +1,11 @@
 #include "engine/tween/Ease.h"
 
-#include <cmath>
-
 #include "engine/core/Math.h"
 
 namespace engine {
 namespace {
 
 using Curve = float (*)(float);
-
-float Sine(float t) {
-  return 1 - std::cos(t * kPi / 2);
-}
 
 float Quad(float t) {
   return t * t;
@@ -34,17 +28,6 @@ float InOut(Curve in, float t) {
   return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
-/// A fall and three rebounds, each a parabola a quarter as high as the one before.
-float Bounce(float t) {
-  const float x = t * 2.75f;
-  if (x < 1) {
-    return x * x;
-  }
-  const float halfWidth = x < 2 ? 0.5f : x < 2.5f ? 0.25f : 0.125f;
-  const float peak = 3 - 3 * halfWidth;
-  return 1 - Quad(halfWidth) + Quad(x - peak);
-}
-
 }  // namespace
 
 float Eased(Ease ease, float t) {
@@ -54,32 +37,18 @@ float Eased(Ease ease, float t) {
   switch (ease) {
     case Ease::Linear:
       return t;
-    case Ease::InSine:
-      return Sine(t);
-    case Ease::OutSine:
-      return Out(Sine, t);
-    case Ease::InOutSine:
-      return InOut(Sine, t);
     case Ease::InQuad:
       return Quad(t);
     case Ease::OutQuad:
       return Out(Quad, t);
-    case Ease::InOutQuad:
-      return InOut(Quad, t);
     case Ease::InCubic:
       return Cubic(t);
-    case Ease::OutCubic:
-      return Out(Cubic, t);
     case Ease::InOutCubic:
       return InOut(Cubic, t);
     case Ease::InBack:
       return Back(t);
     case Ease::OutBack:
       return Out(Back, t);
-    case Ease::OutElastic:
-      return 1 - std::exp2(-10 * t) * std::cos(t * 2 * kPi / 0.3f);
-    case Ease::OutBounce:
-      return Bounce(t);
   }
   return t;
 }

@@ -4,19 +4,6 @@
 #include "engine/tween/Tweens.h"
 
 namespace engine {
-namespace {
-
-Tween TweenMoveAlong(int axis, Transform& target, float end, float duration) {
-  const auto set = [&target, axis](float value) {
-    Vec3 position = target.Position();
-    position[axis] = value;
-    target.SetPosition(position);
-  };
-  return TweenValue(
-      target, [&target, axis] { return target.Position()[axis]; }, set, end, duration);
-}
-
-}  // namespace
 
 template <class Change>
 Tween Tween::With(Change change) const {
@@ -40,13 +27,6 @@ Tween Tween::Unscaled(bool value) const {
 
 Tween Tween::BySpeed() const {
   return With([](TweenState& tween) { tween.isBySpeed = true; });
-}
-
-Tween Tween::Loop(int count, Repeat repeat) const {
-  return With([&](TweenState& tween) {
-    tween.loops = count;
-    tween.repeat = repeat;
-  });
 }
 
 Tween Tween::OnComplete(Callback callback) const {
@@ -80,11 +60,13 @@ Tween TweenMove(Transform& target, Vec3 end, float duration) {
 }
 
 Tween TweenMoveX(Transform& target, float end, float duration) {
-  return TweenMoveAlong(0, target, end, duration);
-}
-
-Tween TweenMoveY(Transform& target, float end, float duration) {
-  return TweenMoveAlong(1, target, end, duration);
+  const auto set = [&target](float x) {
+    Vec3 position = target.Position();
+    position.x = x;
+    target.SetPosition(position);
+  };
+  return TweenValue(
+      target, [&target] { return target.Position().x; }, set, end, duration);
 }
 
 Tween TweenLocalMove(Transform& target, Vec3 end, float duration) {
@@ -98,15 +80,6 @@ Tween TweenScale(Transform& target, Vec3 end, float duration) {
 
 Tween TweenScale(Transform& target, float end, float duration) {
   return TweenScale(target, Vec3(end), duration);
-}
-
-Tween TweenRotate(Transform& target, Vec3 endDegrees, float duration) {
-  return TweenProperty(target, &Transform::Rotation, &Transform::SetRotation, Euler(endDegrees), duration);
-}
-
-Tween TweenLocalRotate(Transform& target, Vec3 endDegrees, float duration) {
-  return TweenProperty(target, &Transform::LocalRotation, &Transform::SetLocalRotation, Euler(endDegrees),
-                       duration);
 }
 
 }  // namespace engine

@@ -18,9 +18,6 @@ struct TweenState;
 /// completing when its target is destroyed. Of two tweens on one value, the newer writes last.
 class Tween {
 public:
-  enum class Repeat { Restart, BackAndForth };
-  static constexpr int kForever = -1;
-
   Tween() = default;
   explicit Tween(std::weak_ptr<TweenState> started) : state(std::move(started)) {}
 
@@ -30,8 +27,6 @@ public:
   Tween Unscaled(bool value = true) const;
   /// Reads the duration as a speed, in the value's units to the second.
   Tween BySpeed() const;
-  /// Plays `count` times in all.
-  Tween Loop(int count = kForever, Repeat repeat = Repeat::BackAndForth) const;
   Tween OnComplete(Callback callback) const;
 
   bool IsRunning() const;
@@ -88,12 +83,8 @@ Tween TweenProperty(Target& target, Getter getter, Setter setter,
 
 Tween TweenMove(Transform& target, Vec3 end, float duration);
 Tween TweenMoveX(Transform& target, float end, float duration);
-Tween TweenMoveY(Transform& target, float end, float duration);
 Tween TweenLocalMove(Transform& target, Vec3 end, float duration);
 Tween TweenScale(Transform& target, Vec3 end, float duration);
 Tween TweenScale(Transform& target, float end, float duration);
-/// Both take the shortest way round.
-Tween TweenRotate(Transform& target, Vec3 endDegrees, float duration);
-Tween TweenLocalRotate(Transform& target, Vec3 endDegrees, float duration);
 
 }  // namespace engine

@@ -24,13 +24,8 @@ void TweenState::Advance() {
     }
   }
 
-  const bool isLast =
-      !(duration > 0) || (loops != Tween::kForever && played + kEndSlack >= double{duration} * loops);
-  const double cycles = isLast ? std::max(loops, 1) : played / duration;
-  const double cycle = isLast ? cycles - 1 : std::floor(cycles);
-  const bool isReturning = repeat == Tween::Repeat::BackAndForth && std::fmod(cycle, 2) == 1;
-  const auto t = static_cast<float>(cycles - cycle);
-  apply(Eased(ease, isReturning ? 1 - t : t));
+  const bool isLast = !(duration > 0) || played + kEndSlack >= duration;
+  apply(Eased(ease, isLast ? 1 : static_cast<float>(played / duration)));
   if (isLast && IsRunning()) {
     hasEnded = true;
     CallIfSet(onComplete);

@@ -16,8 +16,6 @@ struct TweenState {
   std::function<float()> begin;
   Callback onComplete;
   Ease ease = Ease::OutQuad;
-  Tween::Repeat repeat = Tween::Repeat::Restart;
-  int loops = 1;
   float delay = 0;
   double elapsed = 0;
   bool isUnscaled = false;

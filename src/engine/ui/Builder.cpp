@@ -103,11 +103,6 @@ Builder Builder::Column(std::string name, float spacing) const {
   return Group(std::move(name)).Arrange({.flow = Flow::Column, .spacing = Vec2(spacing)});
 }
 
-Builder Builder::Grid(std::string name, int columns, Vec2 cellSize, Vec2 spacing) const {
-  return Group(std::move(name))
-      .Arrange({.flow = Flow::Column, .spacing = spacing, .lanes = columns, .cellSize = cellSize});
-}
-
 Builder Builder::FurnishList(LayoutStyle style) const {
   style.fit = true;
   const bool isRow = style.flow == Flow::Row;
@@ -208,11 +203,6 @@ Builder Builder::Filled(FillMode mode, float amount) const {
   auto& image = Get<engine::Image>();
   image.fillMode = mode;
   image.fillAmount = amount;
-  return *this;
-}
-
-Builder Builder::FitText() const {
-  Width(0).Get<Label>().FitWidthToText();
   return *this;
 }
 

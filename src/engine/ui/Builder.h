@@ -108,7 +108,6 @@ public:
   /// Groups that place their children, centred.
   Builder Row(std::string name, float spacing) const;
   Builder Column(std::string name, float spacing) const;
-  Builder Grid(std::string name, int columns, Vec2 cellSize, Vec2 spacing) const;
   /// A scroll view of class T that fills its parent and scrolls along the flow. Cells go under its Content().
   template <std::derived_from<ScrollView> T = ScrollView>
   Builder List(std::string name, const LayoutStyle& style) const {
@@ -155,8 +154,6 @@ public:
   Builder Tint(Color color) const;
   Builder Gradient(Color top, Color bottom) const;
   Builder Filled(FillMode mode, float amount = 1) const;
-  /// Makes a label as wide as its text.
-  Builder FitText() const;
 
   /// Binds a click to a method of a behaviour. An object that is no button becomes a plain one.
   template <auto Method, class Target, class... Args>

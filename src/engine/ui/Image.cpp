@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -14,17 +16,16 @@ struct Cuts {
   }
 
   /// Shortens the middle slice by as much of `length` as it has, from the far end; returns the rest.
-  float Squeeze(float length, bool reversed) {
+  float Squeeze(float length) {
     const float taken = std::clamp(at[2] - at[1], 0.0f, length);
-    for (const int line : reversed ? std::array{0, 1} : std::array{2, 3}) {
-      at[line] += reversed ? taken : -taken;
-    }
+    at[2] -= taken;
+    at[3] -= taken;
     return length - taken;
   }
 
   /// Cuts `length` off the far end.
-  void Crop(float length, bool reversed) {
-    const float edge = reversed ? at[0] + length : at[3] - length;
+  void Crop(float length) {
+    const float edge = at[3] - length;
     float edgeShare = share[0];
     for (int i = 0; i < 3; ++i) {
       if (edge >= at[i] && at[i + 1] > at[i]) {
@@ -32,7 +33,7 @@ struct Cuts {
       }
     }
     for (int i = 0; i < 4; ++i) {
-      if (reversed ? at[i] < edge : at[i] > edge) {
+      if (at[i] > edge) {
         at[i] = edge;
         share[i] = edgeShare;
       }
@@ -90,11 +91,10 @@ void Image::DrawSlices(const Pen& pen, const Rect& frame, float amount) const {
   const TextureRegion region = RegionOf(sprite, pen.pixelsPerUnit * Largest(zoom));
 
   Cuts columns = Cuts::Of(frame.x, frame.Max().x, border.left, border.right, natural.x, scale);
-  Cuts rows = Cuts::Of(frame.y, frame.Max().y, border.bottom, border.top, natural.y, scale);
+  const Cuts rows = Cuts::Of(frame.y, frame.Max().y, border.bottom, border.top, natural.y, scale);
   if (amount < 1) {
-    Cuts& cuts = fillMode == FillMode::Vertical ? rows : columns;
-    const float missing = (cuts.at[3] - cuts.at[0]) * (1 - amount);
-    cuts.Crop(sliced ? cuts.Squeeze(missing, fillReversed) : missing, fillReversed);
+    const float missing = (columns.at[3] - columns.at[0]) * (1 - amount);
+    columns.Crop(sliced ? columns.Squeeze(missing) : missing);
   }
 
   const auto vertex = [&](int column, int row) {
@@ -120,7 +120,7 @@ void Image::DrawSector(const Pen& pen, const Rect& frame, float amount) const {
                       ShadeAt(share));
   };
   const auto onEdge = [&](float turn) {
-    const Vec2 ray{std::sin(turn * 2 * kPi) * (fillReversed ? -1 : 1), std::cos(turn * 2 * kPi)};
+    const Vec2 ray{std::sin(turn * 2 * kPi), std::cos(turn * 2 * kPi)};
     return vertex(0.5f + 0.5f * ray / Largest(glm::abs(ray)));
   };
   // An eighth of a turn never passes a corner, so one triangle covers it.

@@ -10,7 +10,6 @@ namespace engine {
 /// How an image shows its `fillAmount`.
 enum class FillMode {
   Horizontal,  ///< From the left. A sliced sprite keeps its right end, so that a bar stays round.
-  Vertical,    ///< From the bottom.
   Radial,      ///< Clockwise from the top. Slicing is ignored.
 };
 
@@ -25,7 +24,6 @@ public:
 
   float fillAmount = 1;  ///< The share that is shown, 0 to 1.
   FillMode fillMode = FillMode::Horizontal;
-  bool fillReversed = false;  ///< From the right, from the top, or anticlockwise.
 
   /// Multiply the colour at the bottom left, bottom right, top left and top right.
   std::array<Color, 4> corners;

@@ -13,9 +13,8 @@ void Joystick::OnDrag(const PointerEvent& event) {
   const float reach = background->Size().x / 2;
   const std::optional<Vec2> local = background->ScreenToLocal(event.position);
   if (local && reach > 0 && background->object().IsActive()) {
-    const Vec2 push = ClampLength(*local / reach, 1);
-    direction = glm::length(push) > deadZone ? push : Vec2(0);
-    handle->SetAnchoredPosition(push * reach);
+    direction = ClampLength(*local / reach, 1);
+    handle->SetAnchoredPosition(direction * reach);
   }
 }
 

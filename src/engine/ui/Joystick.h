@@ -10,7 +10,6 @@ class Joystick : public Control, public IPressHandler, public IDragHandler {
 public:
   Ref<RectTransform> background;  ///< A child. Half its width is a full push.
   Ref<RectTransform> handle;      ///< A child of the background.
-  float deadZone = 0;             ///< Pushes up to this length read as none.
 
   /// At most 1 long, x right and y up; zero without a finger.
   Vec2 Direction() const { return direction; }

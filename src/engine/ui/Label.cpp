@@ -5,26 +5,13 @@ namespace engine {
 void Label::SetText(std::string value) {
   if (value != text) {
     text = std::move(value);
-    Invalidate();
+    layout.reset();
   }
 }
 
 void Label::SetStyle(const TextStyle& value) {
   style = value;
-  Invalidate();
-}
-
-void Label::FitWidthToText() {
-  fitsWidth = true;
-  Invalidate();
-}
-
-void Label::Invalidate() {
   layout.reset();
-  if (fitsWidth) {
-    const float width = TextLayout(text, style, {0, 0}).Size().x + 2 * style.outline * style.size;
-    rectTransform().SetSize({std::ceil(width), rectTransform().Size().y});
-  }
 }
 
 TextLayout& Label::LaidOut() {

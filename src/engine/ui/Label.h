@@ -16,11 +16,6 @@ public:
 
   const TextStyle& Style() const { return style; }
   void SetStyle(const TextStyle& value);
-  /// Recolours the letters and leaves their outline.
-  void SetTextColor(Color value) { SetStyle(style.Colored(value)); }
-
-  /// Makes the rectangle as wide as the text from now on, for a label in a row.
-  void FitWidthToText();
 
   /// The identifier of the link under a screen point.
   std::optional<std::string> LinkAt(Vec2 screen);
@@ -30,11 +25,9 @@ public:
 
 private:
   TextLayout& LaidOut();
-  void Invalidate();
 
   std::string text;
   TextStyle style;
-  bool fitsWidth = false;
   std::optional<TextLayout> layout;  ///< Made when first needed, for the box `layoutBox`.
   Vec2 layoutBox{0};
 };

@@ -19,7 +19,7 @@ void RayFan::Draw(const Pen& pen) {
       const float angle = turn + (2 * ray + side) * kPi / rays;
       const Vec2 along(std::cos(angle), std::sin(angle));
       const Vec2 tip = rect.Centre() + along * radius;
-      tips[side] = pen.Vertex(tip, {}, kWhite.WithAlpha(rimAlpha));
+      tips[side] = pen.Vertex(tip, {}, kClearWhite);
       // Triangles have hard edges; a strip that fades outwards smooths each side of the ray.
       const Vec2 out = Vec2(-along.y, along.x) * (side == 0 ? -feather : feather);
       pen.list.AddQuad(nullptr, hub, tips[side], pen.Vertex(tip + out, {}, kClear),

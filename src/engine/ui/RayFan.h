@@ -9,7 +9,6 @@ namespace engine {
 class RayFan : public Graphic {
 public:
   int rays = 12;
-  float rimAlpha = 0;          ///< The share of the colour's opacity that is left at the rim.
   float degreesPerSecond = 8;  ///< Clockwise, in real time.
 
   void Draw(const Pen& pen) override;

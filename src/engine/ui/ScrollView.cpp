@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/ui/Interface.h"
@@ -17,12 +18,6 @@ float Stretch(float pull, float viewSize) {
 }
 
 }  // namespace
-
-Vec2 ScrollView::NormalizedPosition() {
-  Use<Interface>().Arrange();
-  const Range range = Travel();
-  return Vec2(SafeDivide({range.max - Position(), 0}, {range.max - range.min, 0}));
-}
 
 void ScrollView::SetNormalizedPosition(int axis, float value) {
   Use<Interface>().Arrange();

@@ -17,13 +17,11 @@ public:
   float decelerationRate = 0.135f;  ///< The share of its speed that coasting content has left after a second.
 
   /// 0 shows the content's left or bottom end, 1 its right or top.
-  Vec2 NormalizedPosition();
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
   /// Stops, and jumps just far enough to show all of a cell, even along an axis that fingers may not scroll.
   void Reveal(const RectTransform& cell);
   void StopMovement() { velocity = {0, 0}; }
-  bool IsDragging() const { return dragging; }
 
   /// Endless while neither axis scrolls, so that a shaky tap on a locked list still counts.
   float DragThreshold() const override;

@@ -12,11 +12,8 @@ class Slider;
 
 Tween TweenFade(Graphic& target, float alpha, float duration);
 Tween TweenFade(AlphaGroup& target, float alpha, float duration);
-Tween TweenColor(Graphic& target, Color end, float duration);
 Tween TweenFill(Image& target, float amount, float duration);
 Tween TweenSlider(Slider& target, float value, float duration);
-Tween TweenAnchoredMove(RectTransform& target, Vec2 end, float duration);
 Tween TweenAnchoredMoveX(RectTransform& target, float end, float duration);
-Tween TweenAnchoredMoveY(RectTransform& target, float end, float duration);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "framework/effects/Orbits.h"
 
+#include <cmath>
+
 void EclipseMovement::OnFirstFrame() {
   posX = transform().Position().x;
   posY = transform().Position().y;

@@ -1,5 +1,7 @@
 #include "framework/effects/PipeMeshGenerator.h"
 
+#include <cmath>
+
 #include "engine/render/MeshRenderer.h"
 
 namespace Tarvic::Framework {

@@ -1,5 +1,7 @@
 #include "framework/input/InputTranslate.h"
 
+#include <cmath>
+
 #include "engine/render/Camera.h"
 
 namespace Tarvic::Framework {

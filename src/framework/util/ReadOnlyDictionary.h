@@ -5,6 +5,7 @@
 #include <ranges>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace Tarvic::Framework {
 

@@ -1,6 +1,7 @@
 #include "platform/local/Csv.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 

@@ -1,5 +1,7 @@
 #include "platform/local/CurlHttp.h"
 
+#include <chrono>
+
 #include <curl/curl.h>
 
 #include "engine/core/MainThread.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <utility>
 
 #include "platform/AdMediation.h"
 #include "platform/local/ServiceSettings.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/AppOpenAds.h"
 #include "platform/local/ServiceSettings.h"
 

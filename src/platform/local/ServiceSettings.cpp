@@ -1,6 +1,8 @@
 #include "platform/local/ServiceSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"

@@ -13,7 +13,7 @@ void AimingArm::OnLateFrame() {
   warning->SetActive(isAiming);
   if (isAiming) {
     const Vec3 aim = target->Trans().Position() - arm->Position();
-    wanted = std::clamp(glm::degrees(std::atan2(aim.y, std::abs(aim.x))), -60.f, 60.f);
+    wanted = std::clamp(AngleOf({std::abs(aim.x), aim.y}), -60.f, 60.f);
   }
   elevation = Lerp(elevation, wanted, Clamp01(14 * Time::Delta()));
   arm->SetLocalRotation(AngleAxis(-elevation, kForward) * arm->LocalRotation());

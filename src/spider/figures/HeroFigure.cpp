@@ -30,7 +30,7 @@ float Sign(float value) {
 
 /// The roll that takes straight up to a direction.
 float RollOf(Vec2 direction) {
-  return glm::degrees(std::atan2(-direction.x, direction.y));
+  return AngleOf({direction.y, -direction.x});
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void HeroFigure::ChooseLean(Vec2 velocity) {
     goal = RollOf(Rope()) + side * gripAngle;
   } else if (const auto victim = hero->Victim(); victim && hero->IsAttacking()) {
     const Vec2 aim = victim->Position() - hero->Position();
-    goal = Facing() * std::clamp(glm::degrees(std::atan2(aim.y, std::abs(aim.x))), -60.f, 40.f);
+    goal = Facing() * std::clamp(AngleOf({std::abs(aim.x), aim.y}), -60.f, 40.f);
   } else if (!hero->IsAttacking() || wasSwinging) {
     goal = std::clamp(velocity.x * -2.5f, -25.f, 25.f);
   }

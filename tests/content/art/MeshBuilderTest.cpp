@@ -1,21 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "content/art/kit/MeshBuilder.h"
+#include "support/Meshes.h"
 
 using namespace content;
 using namespace engine;
 
 namespace {
-
-/// Negative for a surface that is inside out.
-float Volume(const Mesh& mesh) {
-  const auto at = [&](std::size_t i) { return mesh.vertices[mesh.indices[i]].position; };
-  float volume = 0;
-  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-    volume += glm::dot(at(i), glm::cross(at(i + 1), at(i + 2))) / 6;
-  }
-  return volume;
-}
 
 TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardHoweverTheyAreChanged) {
   constexpr Finish kAny = 0xffffff;

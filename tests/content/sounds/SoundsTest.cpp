@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "content/sounds/Sounds.h"

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/camera/CameraDirector.h"
 #include "engine/camera/Follower2D.h"
 #include "engine/render/Camera.h"
@@ -27,7 +29,8 @@ TEST_F(CameraRigTest, GlidesToTheNewestOfTheHighestPriorityInRealTime) {
   Time::SetScale(0.05f);
   auto& subject = At({4, 2, 0}).transform();
   auto& closeUp = Make<VirtualCamera>();
-  closeUp.follow = closeUp.lookAt = subject;
+  closeUp.follow = subject;
+  closeUp.transform().LookAt({0, -3, 5});
   closeUp.followOffset = {0, 3, -5};
   RunSeconds(0.3f);
   EXPECT_TRUE(director.IsBlending());

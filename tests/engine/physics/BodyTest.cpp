@@ -173,10 +173,8 @@ public:
     heard.push_back(&other);
     CallIfSet(then);
   }
-  void OnCollisionEnter(const Collision& collision) override { collisions.push_back(collision); }
 
   std::vector<const Collider*> heard;
-  std::vector<Collision> collisions;
   Callback then;
 };
 
@@ -226,16 +224,6 @@ TEST_F(ContactTest, AnObjectSwitchedOffOrDestroyedByOneContactHasNoMore) {
     EXPECT_EQ(first.heard.size(), destroy ? 0u : 1u);
     EXPECT_TRUE(second.heard.empty());
   }
-}
-
-TEST_F(ContactTest, ALandingIsOneCollisionWithANormalForEachSide) {
-  auto& floor = Block({0, -1, 0}, {9, 2, 9}).object().Add<Ear>();
-  auto& ball = Ball({0, 1, 0}).object().Add<Ear>();
-  RunSteps(100);
-  ASSERT_EQ(ball.collisions.size(), 1u);
-  ASSERT_EQ(floor.collisions.size(), 1u);
-  EXPECT_VEC_NEAR(ball.collisions[0].normal, kUp, 0.01f);
-  EXPECT_VEC_NEAR(floor.collisions[0].normal, -kUp, 0.01f);
 }
 
 }  // namespace

@@ -4,6 +4,13 @@
 namespace engine {
 namespace {
 
+/// The whole texture, upright.
+void AddRect(DrawList& list, const std::shared_ptr<const Texture>& texture, const Rect& rect, Pixel color) {
+  const Vec2 max = rect.Max();
+  list.AddQuad(texture, {rect.Min(), {0, 1}, color}, {{rect.x, max.y}, {0, 0}, color}, {max, {1, 0}, color},
+               {{max.x, rect.y}, {1, 1}, color});
+}
+
 using FrameTest = RenderTest;
 constexpr Pixel kPlain = Pixel::From(kWhite);
 
@@ -20,10 +27,10 @@ TEST_F(FrameTest, CamerasDrawByDepthWithTheirOwnLayersViewportsAndSheets) {
   auto& behindInset = Make<ListPainter>();
   behindInset.sheet.camera = camera;
   behindInset.sheet.sortingOrder = 9;
-  behindInset.list.AddRect(nullptr, {0, 145, 200, 10}, Pixel::From(kGreen));
+  AddRect(behindInset.list, nullptr, {0, 145, 200, 10}, Pixel::From(kGreen));
   auto& overAll = Make<ListPainter>();
   overAll.list.SetClip(Rect{150, 0, 50, 200});
-  overAll.list.AddRect(nullptr, {0, 145, 200, 10}, Pixel::From(kBlack));
+  AddRect(overAll.list, nullptr, {0, 145, 200, 10}, Pixel::From(kBlack));
 
   const Texture picture = DrawPicture();
   EXPECT_THAT(picture.At(100, 100), LooksLike(kRed));
@@ -36,7 +43,7 @@ TEST_F(FrameTest, ASheetInTheWorldIsHiddenByWhatStandsBeforeIt) {
   MakeCube(kRed);
   auto& painter = Make<ListPainter>();
   painter.sheet.toWorld = ComposeMatrix({0, 0, 5}, {}, Vec3(-0.1f, 0.1f, 1));
-  painter.list.AddRect(nullptr, {0, -10, 40, 20}, Pixel::From(kGreen));
+  AddRect(painter.list, nullptr, {0, -10, 40, 20}, Pixel::From(kGreen));
   const Texture picture = DrawPicture();
   EXPECT_THAT(Seen(picture, -0.5f, 0), LooksLike(kRed));
   EXPECT_THAT(Seen(picture, -3, 0), LooksLike(kGreen));
@@ -46,7 +53,7 @@ TEST_F(FrameTest, ATextureIsUprightFollowsWritesAndOutlivesItsEngine) {
   const auto texture = std::make_shared<Texture>(2, 2, std::vector(4, Pixel::From(kRed)));
   for (const Color& color : {kGreen, kBlue}) {
     Restart();
-    Make<ListPainter>().list.AddRect(texture, {0, 0, 540, 960}, kPlain);
+    AddRect(Make<ListPainter>().list, texture, {0, 0, 540, 960}, kPlain);
     DrawPicture();
     texture->Write(1, 0, 1, 1, std::array{Pixel::From(color)});
     const Texture picture = DrawPicture();
@@ -63,15 +70,15 @@ TEST_F(FrameTest, APreviewIsDrawnAtItsLargestViewersSizeAndOnlyWhenSeenAndChange
   DrawList& list = Make<ListPainter>().list;
   const FrameStats& stats = Use<Window>().Stats();
 
-  list.AddRect(rig.targetTexture, {200, 0, 150, 150}, kPlain);
+  AddRect(list, rig.targetTexture, {200, 0, 150, 150}, kPlain);
   list.SetClip(Rect{0, 0, 10, 10});
-  list.AddRect(rig.targetTexture, {20, 20, 150, 150}, kPlain);
+  AddRect(list, rig.targetTexture, {20, 20, 150, 150}, kPlain);
   list.SetClip({});
   DrawPicture();
   EXPECT_EQ(stats.previews, 0);
 
-  list.AddRect(rig.targetTexture, {0, 100, 100, 100}, kPlain);
-  list.AddRect(rig.targetTexture, {100, 0, 30, 30}, kPlain);
+  AddRect(list, rig.targetTexture, {0, 100, 100, 100}, kPlain);
+  AddRect(list, rig.targetTexture, {100, 0, 30, 30}, kPlain);
   const Texture picture = DrawPicture();
   EXPECT_EQ(stats.previewPixels, 200 * 200);
   EXPECT_THAT(picture.At(50, 25), LooksLike(kRed));

@@ -92,11 +92,9 @@ TEST_F(MeshRendererTest, BlendsFarToNearAndBehindWhatIsOpaque) {
   MakeCube(kRed.WithAlpha(0.5f), {0, 0, 0}, Blending::Transparent);
   MakeCube(kBlue.WithAlpha(0.5f), {0, 0, 3}, Blending::Transparent);
   MakeCube(kBlack, {0, 1.5f, -3});
-  MakeCube(kGreen, {0, 3, -6}, Blending::Additive);
   const Texture picture = DrawPicture();
   EXPECT_THAT(Seen(picture, 0, -0.5f), LooksLike({0.75f, 0.25f, 0.5f}));
   EXPECT_THAT(Seen(picture, 0, 0.75f), LooksLike(kBlack));
-  EXPECT_THAT(Seen(picture, 0, 2.25f), LooksLike(kGreen));
 }
 
 TEST_F(MeshRendererTest, ABrokenMeshIsReportedAndTheRestIsDrawn) {

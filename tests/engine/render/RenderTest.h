@@ -29,8 +29,7 @@ protected:
   static constexpr Color kBlue{0, 0, 1};
 
   RenderTest() {
-    Use<Screen>().width = 200;
-    Use<Screen>().height = 200;
+    Resize(200, 200);
     camera = MakeCamera();
   }
 

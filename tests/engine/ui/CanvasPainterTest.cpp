@@ -71,19 +71,18 @@ TEST_F(CanvasPainterTest, NothingIsDrawnUnderAnOpaqueBackdrop) {
 TEST_F(CanvasPainterTest, EachFillShowsItsOwnQuarters) {
   struct Case {
     FillMode mode;
-    bool reversed;
     float amount;
     std::string quarters;  // Clockwise from the top right.
   };
   const Case cases[] = {
-      {FillMode::Horizontal, false, 0.5f, "..##"}, {FillMode::Horizontal, true, 0.5f, "##.."},
-      {FillMode::Vertical, false, 0.5f, ".##."},   {FillMode::Vertical, true, 0.5f, "#..#"},
-      {FillMode::Radial, false, 0.75f, "###."},    {FillMode::Radial, true, 0.25f, "...#"},
-      {FillMode::Radial, false, 0, "...."},        {FillMode::Horizontal, false, 7, "####"},
+      {FillMode::Horizontal, 0.5f, "..##"},
+      {FillMode::Horizontal, 7, "####"},
+      {FillMode::Radial, 0.75f, "###."},
+      {FillMode::Radial, 0, "...."},
   };
   const Builder square = canvas.Image("Square", kRed).Size(400);
   for (const Case& test : cases) {
-    square.Filled(test.mode, test.amount).Get<Image>().fillReversed = test.reversed;
+    square.Filled(test.mode, test.amount);
     const Texture picture = DrawPicture();
     std::string quarters;
     for (const auto& [x, y] : {std::pair{20, 190}, {190, -20}, {-20, -190}, {-190, 20}}) {

@@ -74,7 +74,8 @@ TEST_F(RectTransformTest, AFittedRowClosesUpAndMovesItsNeighbours) {
 }
 
 TEST_F(RectTransformTest, AGridFillsRowsFromTheTopLeft) {
-  const Builder grid = canvas.Grid("Grid", 2, {200, 100}, {40, 20});
+  const Builder grid = canvas.Group("Grid").Arrange(
+      {.flow = Flow::Column, .spacing = {40, 20}, .lanes = 2, .cellSize = {200, 100}});
   const Builder cells[] = {grid.Group("0"), grid.Group("1"), grid.Group("2")};
   EXPECT_EQ(cells[0].rect().ScreenRect(), (Rect{160, 485, 100, 50}));
   EXPECT_EQ(cells[1].rect().ScreenRect(), (Rect{280, 485, 100, 50}));

@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/effects/PipeMeshGenerator.h"
 #include "support/EngineTest.h"
+#include "support/Meshes.h"
 
 namespace {
 
@@ -23,16 +24,6 @@ protected:
       --balance[{b.x, b.y, b.z, a.x, a.y, a.z}];
     }
     return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
-  }
-
-  /// Positive when the triangles face outward.
-  static float Volume(const Mesh& mesh) {
-    float sum = 0;
-    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-      const auto corner = [&](int k) { return mesh.vertices[mesh.indices[i + k]].position; };
-      sum += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
-    }
-    return sum;
   }
 
   PipeMeshGenerator& pipe = Make<PipeMeshGenerator>();

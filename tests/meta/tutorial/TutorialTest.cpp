@@ -58,9 +58,7 @@ protected:
 
   /// What a tap on the control adds to the count.
   int Tap(Ref<SceneObject> control) {
-    Use<Touch>().Press(0, Middle(control));
-    Use<Touch>().Release(0);
-    RunFrames(2);
+    EngineTest::Tap(Middle(control));
     return std::exchange(screen->taps, 0);
   }
 

@@ -7,20 +7,15 @@ namespace content::contour {
 using engine::Normalized;
 using engine::Vec2;
 
-namespace {
-
-/// The unit vector that is `turns` of a full turn clockwise from straight up.
-Vec2 Heading(float turns) {
+Vec2 Spoke(float turns, float length) {
   const float angle = turns * 2 * engine::kPi;
-  return {std::sin(angle), std::cos(angle)};
+  return Vec2(std::sin(angle), std::cos(angle)) * length;
 }
-
-}  // namespace
 
 Contour Oval(Vec2 centre, Vec2 radii, int corners) {
   Contour shape;
   for (int i = 0; i < corners; ++i) {
-    shape.push_back(centre + radii * Heading(float(i) / float(corners)));
+    shape.push_back(centre + radii * Spoke(float(i) / float(corners)));
   }
   return shape;
 }
@@ -32,9 +27,9 @@ Contour Circle(Vec2 centre, float radius, int corners) {
 Contour Rounded(Vec2 centre, Vec2 halfSize, float rounding, int stepsPerCorner) {
   Contour shape;
   for (int corner = 0; corner < 4; ++corner) {
-    const Vec2 hub = centre + (halfSize - rounding) * glm::sign(Heading((float(corner) + 0.5f) / 4));
+    const Vec2 hub = centre + (halfSize - rounding) * glm::sign(Spoke((float(corner) + 0.5f) / 4));
     for (int step = 0; step <= stepsPerCorner; ++step) {
-      shape.push_back(hub + rounding * Heading((float(corner) + float(step) / float(stepsPerCorner)) / 4));
+      shape.push_back(hub + rounding * Spoke((float(corner) + float(step) / float(stepsPerCorner)) / 4));
     }
   }
   return shape;
@@ -43,7 +38,7 @@ Contour Rounded(Vec2 centre, Vec2 halfSize, float rounding, int stepsPerCorner) 
 Contour Star(Vec2 centre, float outer, float inner, int points) {
   Contour shape;
   for (int i = 0; i < 2 * points; ++i) {
-    shape.push_back(centre + (i % 2 == 0 ? outer : inner) * Heading(float(i) / float(2 * points)));
+    shape.push_back(centre + (i % 2 == 0 ? outer : inner) * Spoke(float(i) / float(2 * points)));
   }
   return shape;
 }

@@ -11,6 +11,9 @@ using Contour = std::vector<engine::Vec2>;
 
 namespace contour {
 
+/// The vector that is `turns` of a full turn clockwise from straight up.
+engine::Vec2 Spoke(float turns, float length = 1);
+
 Contour Oval(engine::Vec2 centre, engine::Vec2 radii, int corners = 12);
 Contour Circle(engine::Vec2 centre, float radius, int corners = 8);
 Contour Rounded(engine::Vec2 centre, engine::Vec2 halfSize, float rounding, int stepsPerCorner = 2);

@@ -286,7 +286,7 @@ std::vector<glm::vec4> MeshBuilder::Curve(const std::vector<glm::vec4>& knots) c
     const int steps = int(std::clamp(3.8f * detail * std::sqrt(bend * length) + 0.5f, 1.f, 16.f));
     for (int step = 1; step <= steps; ++step) {
       const float t = float(step) / float(steps);
-      points.push_back(glm::mix(knots[i], knots[i + 1], t * t * (3 - 2 * t)) +
+      points.push_back(glm::mix(knots[i], knots[i + 1], SmoothStep(t)) +
                        length * t * (1 - t) * (slope(i) * (1 - t) - slope(i + 1) * t));
     }
   }

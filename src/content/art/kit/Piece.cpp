@@ -1,8 +1,10 @@
 #include "content/art/kit/Piece.h"
 
+#include <algorithm>
 #include <map>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -18,18 +18,6 @@ public:
   /// One sub-step.
   void Advance(float seconds);
 
-  /// Calls `visit(manifold)` for each pair of solids that the last sub-step found close together.
-  template <class Visit>
-  void ForEachManifold(Visit visit) {
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-      const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-      if (manifold.getNumContacts() > 0 &&
-          dispatcher.needsResponse(manifold.getBody0(), manifold.getBody1())) {
-        visit(manifold);
-      }
-    }
-  }
-
 private:
   class Dispatcher : public btCollisionDispatcher {
   public:

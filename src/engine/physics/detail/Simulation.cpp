@@ -137,7 +137,6 @@ void Simulation::SubStep(float seconds, float progress) {
     joint->BeginSubStep(seconds);
   }
   bullet.Advance(seconds);
-  bullet.ForEachManifold([&](const btPersistentManifold& manifold) { contacts.NoteCollision(manifold); });
   for (const auto& body : bodies) {
     if (body->body.sweptRadius > 0 && body->solid.IsDynamic() && !body->parts.empty()) {
       StopAtWalls(*body);

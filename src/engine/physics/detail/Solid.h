@@ -31,7 +31,7 @@ public:
 
   static const Solid& Of(const btCollisionObject& object);
 
-  /// Brings it into the world as described. It is cheap when nothing has changed.
+  /// Makes the world match the description. It is cheap when nothing has changed.
   void Configure(Kind kind, const std::vector<Part>& parts, float mass = 0, float inertiaScale = 1);
 
   btTransform Origin() const;
