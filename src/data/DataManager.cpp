@@ -60,7 +60,7 @@ void DataManager::OnQuit() {
 
 void DataManager::LoadData() {
   gameData = ReadState(dataKey);
-  const std::string secondRecord = platform::RecordStore::Current().Load(dataKey).value_or("");
+  const std::string secondRecord = Service<platform::RecordStore>().Load(dataKey).value_or("");
   gameDataFileStream = SaveFormat::FromText<GameDataFileStream>(secondRecord).value_or(GameDataFileStream());
   gameData.LoadData();
   gameDataFileStream.LoadData();
@@ -76,5 +76,5 @@ void DataManager::OnSaveData() {
   }
   gameData.OnSave();
   Service<Settings>().Set(dataKey, StoredText());
-  platform::RecordStore::Current().Save(dataKey, SaveFormat::ToText(gameDataFileStream));
+  Service<platform::RecordStore>().Save(dataKey, SaveFormat::ToText(gameDataFileStream));
 }

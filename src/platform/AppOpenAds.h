@@ -42,8 +42,8 @@ public:
   virtual void Initialize(std::function<void()> onInitialized) = 0;
   virtual void Load(const std::string& unit, ScreenOrientation orientation, OnLoaded onLoaded) = 0;
 
-  /// Names the one receiver of the app's moves to and from the foreground; an empty one ends the
-  /// subscription.
+  /// Names the one receiver of the app's moves to and from the foreground;
+  /// an empty one ends the subscription.
   virtual void SetAppStateListener(std::function<void(AppState)> listener) = 0;
 };
 

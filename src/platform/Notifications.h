@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// A channel has no badge, lights or vibration, does not bypass do-not-disturb, and is private on the lock
-/// screen.
+/// A channel has no badge, lights or vibration, does not bypass do-not-disturb,
+/// and is private on the lock screen.
 struct NotificationChannel {
   enum class Importance { None = 0, Low = 2, Default = 3, High = 4 };
 

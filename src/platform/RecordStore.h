@@ -11,9 +11,6 @@ class RecordStore {
 public:
   virtual ~RecordStore() = default;
 
-  /// The store that was provided; failing that, files in the data folder.
-  static RecordStore& Current();
-
   virtual std::optional<std::string> Load(const std::string& key) = 0;
   /// A failure is logged, and leaves the record as it was.
   virtual void Save(const std::string& key, std::string_view text) = 0;

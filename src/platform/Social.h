@@ -11,8 +11,8 @@ public:
 
   virtual bool IsInitialized() const = 0;
 
-  /// `onFinished` runs whether or not it worked. `onHideGame` runs when the service covers or uncovers the
-  /// game.
+  /// `onFinished` runs whether or not it worked.
+  /// `onHideGame` runs when the service covers or uncovers the game.
   virtual void Initialize(std::function<void()> onFinished,
                           std::function<void(bool isGameShown)> onHideGame) = 0;
 

@@ -5,8 +5,8 @@
 #include "engine/core/DateTime.h"
 #include "framework/util/Singleton.h"
 
-/// Calls the player back: each absence schedules 29 notifications over two weeks, and each return cancels
-/// them.
+/// Calls the player back: each absence schedules 29 notifications over two weeks,
+/// and each return cancels them.
 class NotificationManager : public SingletonDontDestroy<NotificationManager> {
 public:
   // Hours of the day.

@@ -9,8 +9,8 @@ class RandomPlayTest : public PlayTest, public testing::WithParamInterface<app::
 protected:
   RandomPlayTest() { options.mode = GetParam(); }
 
-  /// The save and every body's position, each second of a random player's game, until it has had some
-  /// fighting.
+  /// The save and every body's position, each second of a random player's game,
+  /// until it has had some fighting.
   std::vector<std::string> Trace() {
     const TempFolder folder;
     app::Options fresh = options;

@@ -38,8 +38,8 @@ protected:
   playtest::View WaitUntil(const std::function<bool(const playtest::View&)>& fits, double seconds = 20);
   void WaitForScene(std::string_view scene);
   void WaitForPopup(std::string_view popup);
-  /// Waits until that button can be reached and stands still, then taps it. Of several, `index` counts from
-  /// the back.
+  /// Waits until that button can be reached and stands still, then taps it.
+  /// Of several, `index` counts from the back.
   void Tap(std::string_view handler, size_t index = 0);
   /// Waits for the button, then taps its spot that often, as fast as a finger can. Answers the spot.
   engine::Vec2 Hammer(std::string_view handler, int taps = 6);

@@ -28,8 +28,8 @@ struct FightFigures {
   bool leftArena = false;    ///< A body went through a wall.
   bool leftPicture = false;  ///< A body was off the screen.
   float widestJointGap = 0;
-  /// The most speed that the bodies gained just after slow motion began or ended: their root mean square, by
-  /// mass.
+  /// The most speed that the bodies gained just after slow motion began or ended:
+  /// their root mean square, by mass.
   float jolt = 0;
   float smallestFighter = 1;  ///< A fighter's height at its smallest, as a share of the screen's width.
 };

@@ -6,8 +6,8 @@
 
 class DataManager;
 
-/// How far the player of a prepared save has got. By default: past all lessons, with one hero and the
-/// starting items.
+/// How far the player of a prepared save has got.
+/// By default: past all lessons, with one hero and the starting items.
 struct Progress {
   TutState lesson = TutState::Done;
   bool hadHeroLesson = true;  ///< False lets the merge-heroes lesson start once three heroes are owned.

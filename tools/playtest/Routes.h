@@ -13,8 +13,8 @@ using ScreenTest = std::function<bool(const View&)>;
 
 /// Steps until the screen fits.
 View WaitUntil(Driver& driver, const ScreenTest& fits, double seconds = 20);
-/// Waits until that button can be reached and stands still, then taps it. Of several, `index` counts from the
-/// back.
+/// Waits until that button can be reached and stands still, then taps it.
+/// Of several, `index` counts from the back.
 void TapButton(Driver& driver, std::string_view handler, size_t index = 0);
 
 /// From the start of the game or the end of a fight to the bare main menu, taking what is free on the way.

@@ -36,8 +36,8 @@ const HeroDesign::Variants& VariantsOf(int heroId, HeroPart part) {
   }
 }
 
-/// Sets a limb on its joint. `along` is the way it was modelled, and `roll` takes the left one to its rest
-/// pose.
+/// Sets a limb on its joint. `along` is the way it was modelled,
+/// and `roll` takes the left one to its rest pose.
 std::vector<Bone> AttachLimb(Piece& limb, Bone upper, Bone lower, Vec3 along, float roll) {
   const Vec3 joint = skeleton::Info(upper).pivot;
   limb.Bind(0, 1, along * (skeleton::kLimbLength - kJointBlend),

@@ -29,8 +29,8 @@ engine::SceneObject& AddModel(engine::SceneObject& parent, std::string name,
                               std::shared_ptr<const engine::Mesh> mesh,
                               std::shared_ptr<const engine::Material> material = {});
 
-/// Each adds an object with one child, "Pivot", that rests at the object's origin and is there to be
-/// animated.
+/// Each adds an object with one child, "Pivot",
+/// that rests at the object's origin and is there to be animated.
 engine::SceneObject& AddMascotPreview(engine::SceneObject& parent, Mascot mascot);
 engine::SceneObject& AddWeaponPreview(engine::SceneObject& parent, WeaponType weapon);
 

@@ -16,8 +16,8 @@
 namespace content {
 namespace {
 
-// The mounts' outward rolls: the left one lies along the arm, the right one points its weapon at the
-// opponent.
+// The mounts' outward rolls: the left one lies along the arm,
+// the right one points its weapon at the opponent.
 constexpr float kLeftRoll = 60;
 constexpr float kRightRoll = 70;
 /// Long weapons lean towards the camera, to pass in front of the head.

@@ -6,8 +6,8 @@ class HeroRagdollBase;
 
 namespace content {
 
-/// Gives a fighter its four weapon templates and its two hand mounts. The hands are the skeleton's sockets,
-/// at rest.
+/// Gives a fighter its four weapon templates and its two hand mounts.
+/// The hands are the skeleton's sockets, at rest.
 void ArmFighter(HeroRagdollBase& fighter, engine::Transform& leftHand, engine::Transform& rightHand);
 
 /// It lands on any solid outside its own layer, `kWeaponBoxLayer`.

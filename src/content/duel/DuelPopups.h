@@ -10,8 +10,8 @@ namespace content {
 /// The duel screen, both banners and both weapon popups. The weapon choice needs previews in its scene.
 void RegisterDuelPopups();
 
-/// The two upgrade cards side by side, already along the bottom of `area`, of which they cover
-/// `kUpgradeCardsHeight`.
+/// The two upgrade cards side by side, already along the bottom of `area`,
+/// of which they cover `kUpgradeCardsHeight`.
 engine::Builder AddUpgradeCards(engine::Builder area, engine::Ref<Atk_Upgrade_Ragdoll>& attack,
                                 engine::Ref<HP_Upgrade_Ragdoll>& health);
 inline constexpr float kUpgradeCardsHeight = 450;

@@ -2,8 +2,8 @@
 #include "content/effects/Effects.h"
 #include "content/effects/Layers.h"
 #include "content/effects/Stickers.h"
+#include "content/kit/Widgets.h"
 #include "content/theme/Sprites.h"
-#include "framework/effects/ScaleFx.h"
 
 namespace content::effects {
 namespace {
@@ -16,11 +16,7 @@ constexpr float kForever = 1e9f;
 SceneObject& AddAura(Transform& figure, std::string name, float seconds) {
   SceneObject& aura = SceneObject::Create(std::move(name), figure);
   aura.SetActive(false);
-  auto& pulse = aura.Add<ScaleFx>();
-  pulse.loop = true;
-  pulse.duration = seconds / 2;
-  pulse.endScaleValue = 1.05f;
-  return aura;
+  return kit::Pulse(aura, 1.05f, seconds / 2).object();
 }
 
 /// One picture that stays for as long as its object is active.

@@ -8,8 +8,8 @@
 
 namespace content {
 
-/// A pitched voice: a few harmonics, of which the higher fade sooner, as they do in anything struck or
-/// plucked.
+/// A pitched voice: a few harmonics, of which the higher fade sooner,
+/// as they do in anything struck or plucked.
 struct Timbre {
   std::array<float, 6> harmonics{1};
   float attack = 0.004f;  ///< Seconds.

@@ -19,8 +19,8 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-/// A cell of a worksheet, or a piece of one. Conversions throw `SheetError`. It must not outlive the
-/// worksheet.
+/// A cell of a worksheet, or a piece of one. Conversions throw `SheetError`.
+/// It must not outlive the worksheet.
 class SheetCell {
 public:
   SheetCell(std::size_t rowIndex, std::string_view column, std::string_view text);

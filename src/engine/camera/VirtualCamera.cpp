@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-/// The places, in the camera's own axes, from which every member of a group is in view: a pyramid that opens
-/// backwards.
+/// The places, in the camera's own axes, from which every member of a group is in view:
+/// a pyramid that opens backwards.
 class Vantage {
 public:
   Vantage(const TargetGroup& group, Quat toView, Vec2 halfView, float margin) : halfView(halfView) {

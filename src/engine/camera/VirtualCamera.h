@@ -32,8 +32,8 @@ struct GroupFraming {
 };
 
 /// A point of view that the `CameraDirector` may take. Of those that are switched on, the one of highest
-/// priority is live, and among equals the one switched on last. So a close-up needs only to be switched on
-/// and off.
+/// priority is live, and among equals the one switched on last.
+/// So a close-up needs only to be switched on and off.
 ///
 /// Its transform gives its rotation and, unless it has `follow` or a group, its position. The field of view
 /// is the real camera's own.

@@ -8,8 +8,8 @@
 namespace engine {
 
 /// A component that the engine calls at fixed moments. Override the moments privately or as protected.
-/// What a moment throws is logged, and the frame goes on. Moments that a class does not override cost
-/// nothing.
+/// What a moment throws is logged, and the frame goes on.
+/// Moments that a class does not override cost nothing.
 class Behaviour : public Component {
 public:
   /// The behaviour's own switch. Switching it off leaves its routines running.
@@ -24,8 +24,8 @@ public:
   void StopAllRoutines() { ++routineEpoch; }
   uint32_t RoutineEpoch() const { return routineEpoch; }
 
-  /// Routines that wait and then call back: in scaled seconds, in real seconds, or after this frame's
-  /// drawing.
+  /// Routines that wait and then call back:
+  /// in scaled seconds, in real seconds, or after this frame's drawing.
   RunningRoutine Delay(float seconds, Callback callback);
   RunningRoutine DelayRealTime(float seconds, Callback callback);
   RunningRoutine DelayEndOfFrame(Callback callback);

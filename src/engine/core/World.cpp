@@ -87,8 +87,8 @@ void World::ClearAll() {
 }
 
 void World::DestroyObjects(const std::vector<Ref<SceneObject>>& tops) {
-  // Everything is deactivated, then told, and only then buried, so that last callbacks still find their
-  // peers.
+  // Everything is deactivated, then told, and only then buried,
+  // so that last callbacks still find their peers.
   std::vector<Ref<SceneObject>> dying;
   for (const Ref<SceneObject>& top : tops) {
     if (top && !std::exchange(top->isDying, true)) {

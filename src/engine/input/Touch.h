@@ -46,8 +46,8 @@ public:
 /// The fingers on the screen. Reached through `Use<Touch>()`.
 class Touch {
 public:
-  // From the window or the test driver; delivered in the next frame. A finger stays down for at least a
-  // frame.
+  // From the window or the test driver; delivered in the next frame.
+  // A finger stays down for at least a frame.
   void Press(int id, Vec2 position) { events.push_back({Event::Press, id, position}); }
   void Move(int id, Vec2 position) { events.push_back({Event::Move, id, position}); }
   void Release(int id) { events.push_back({Event::Release, id, {}}); }

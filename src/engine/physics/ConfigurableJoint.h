@@ -26,8 +26,8 @@ enum class DriveMode {
 struct JointLimit {
   float limit = 0;  ///< Degrees, or a distance for the linear limit.
   float bounciness = 0;
-  float contactDistance =
-      0;  ///< How far before the limit it starts to act; kept for tools, the solver has no use for it.
+  /// How far before the limit it starts to act; kept for tools, the solver has no use for it.
+  float contactDistance = 0;
 };
 
 /// A spring towards the joint's target rotation.
@@ -37,8 +37,8 @@ struct JointDrive {
   float maximumForce = std::numeric_limits<float>::max();
 };
 
-/// Ties the body on its object to another body, or to the world, with a choice of motion for each of six
-/// axes.
+/// Ties the body on its object to another body, or to the world,
+/// with a choice of motion for each of six axes.
 ///
 /// The bodies' pose at the joint's first physics step is its rest pose. Angles are those of this body against
 /// the connected one, from that pose and about the joint's axes; the y angle must stay within 90 degrees.
@@ -75,8 +75,8 @@ public:
   float projectionDistance = 0.1f;
   float projectionAngle = 30;  ///< Degrees.
 
-  /// Makes it a loosely sprung hinge about z between two `BodyConstraints::Planar` bodies, which need no
-  /// other locks.
+  /// Makes it a loosely sprung hinge about z between two `BodyConstraints::Planar` bodies,
+  /// which need no other locks.
   void MakePlanarHinge(float limitDegrees, float spring, float damper);
 
   /// How far the two bodies' pivots are apart.

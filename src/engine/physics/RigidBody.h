@@ -36,8 +36,8 @@ struct UprightSpring {
 /// it, down to the next body; the solid ones give it its centre of mass and its inertia.
 ///
 /// Fields may be changed at any time. Game code may also move, turn, scale or re-parent the object: the body
-/// jumps there and keeps its velocity. Bodies may be nested, and never fall asleep. Switching one off stops
-/// it.
+/// jumps there and keeps its velocity. Bodies may be nested, and never fall asleep.
+/// Switching one off stops it.
 class RigidBody : public Behaviour {
 public:
   float mass = 1;

@@ -5,8 +5,8 @@
 namespace engine {
 
 /// An elastic tether from the body on its object to a point of the world. It is slack between its two
-/// distances, acts through the centre of mass, and is stable at any strength. Fields may be changed at any
-/// time.
+/// distances, acts through the centre of mass, and is stable at any strength.
+/// Fields may be changed at any time.
 class SpringJoint : public Behaviour {
 public:
   Vec3 anchor;  ///< In this object's space.

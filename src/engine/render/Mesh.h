@@ -25,8 +25,8 @@ struct MeshVertex {
 };
 
 /// Indexed triangles. A triangle (a, b, c) faces along cross(b - a, c - a), which is clockwise as a camera
-/// sees it; its back is not drawn. A mesh must not change once it has been drawn: renderers share it as
-/// `shared_ptr<const Mesh>`.
+/// sees it; its back is not drawn.
+/// A mesh must not change once it has been drawn: renderers share it as `shared_ptr<const Mesh>`.
 struct Mesh {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;

@@ -15,8 +15,8 @@ class DrawList;
 struct Sheet {
   const DrawList* list = nullptr;
   /// Unset: the list is in screen pixels from the bottom left, and covers what its camera sees.
-  /// Set: the list lies in the world, among the transparent things, for each camera that sees the
-  /// painter's layer.
+  /// Set: the list lies in the world, among the transparent things,
+  /// for each camera that sees the painter's layer.
   std::optional<Mat4> toWorld;
   /// Whose picture a sheet in screen pixels covers. With none it is drawn after all cameras.
   Ref<Camera> camera;

@@ -71,8 +71,7 @@ Tween TweenValue(Ref<Object> target, Get get, Set set, T end, float duration) {
   });
 }
 
-/// The same through a getter and a setter of the target: `TweenProperty(bar, &Bar::Fill, &Bar::SetFill,
-/// ...)`.
+/// The same through a getter and a setter of the target.
 template <class Target, class Getter, class Setter>
 Tween TweenProperty(Target& target, Getter getter, Setter setter,
                     std::remove_cvref_t<std::invoke_result_t<Getter, Target&>> end, float duration) {

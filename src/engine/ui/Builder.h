@@ -39,8 +39,8 @@ struct ImageStyle {
 ///     card.Button("Claim", sprites::Button(Tone::Go)).Size(500, 160).Bottom(40)
 ///         .OnClick<&PopupWin::ButtonClaim>(popup);
 ///
-/// A new rectangle is centred in its parent. Its pivot stays in its middle, so it scales and turns about
-/// that.
+/// A new rectangle is centred in its parent.
+/// Its pivot stays in its middle, so it scales and turns about that.
 class Builder {
 public:
   Builder(SceneObject& object) : target(&object) {}

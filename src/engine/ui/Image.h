@@ -17,8 +17,8 @@ enum class FillMode {
 class Image : public Graphic {
 public:
   SpritePtr sprite;
-  /// The size of a sliced sprite's border against its natural size. It shrinks further where it would not
-  /// fit.
+  /// The size of a sliced sprite's border against its natural size.
+  /// It shrinks further where it would not fit.
   float borderScale = 1;
   bool keepAspect = false;  ///< Fits an unsliced sprite into the rectangle instead of stretching it.
 

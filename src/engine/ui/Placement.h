@@ -36,8 +36,8 @@ struct Placement {
   Rect OnScreen(const Rect& local) const;
 
   struct Shown;
-  /// Adds the graphics that a canvas sorts, back to front. Cells that a list has clipped away are not
-  /// entered.
+  /// Adds the graphics that a canvas sorts, back to front.
+  /// Cells that a list has clipped away are not entered.
   static void Collect(const Canvas& canvas, std::vector<Shown>& shown);
 
 private:

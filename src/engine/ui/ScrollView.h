@@ -6,8 +6,8 @@
 namespace engine {
 
 /// Lets a finger drag its child `content` behind its own rectangle, which clips it. The content coasts when
-/// let go and springs back from beyond its ends, in real time. Content smaller than the view rests by its
-/// pivot.
+/// let go and springs back from beyond its ends, in real time.
+/// Content smaller than the view rests by its pivot.
 class ScrollView : public RectClip, public IDragHandler {
 public:
   Ref<RectTransform> content;

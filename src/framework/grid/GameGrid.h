@@ -10,8 +10,8 @@ enum class GridInitType { None, OnCreate, OnFirstFrame };
 
 /// A board of spawned cells, each of which can be locked and can hold one occupant.
 ///
-/// A look-up past the last row or column logs and takes the first. One below 0, or on an empty board, throws
-/// `std::out_of_range`.
+/// A look-up past the last row or column logs and takes the first.
+/// One below 0, or on an empty board, throws `std::out_of_range`.
 class GameGrid : public Behaviour {
 public:
   GridInitType gridInitType = GridInitType::None;

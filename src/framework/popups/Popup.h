@@ -33,8 +33,8 @@ public:
   }
 
 protected:
-  /// Puts the popup on top unless it is open already, lets `store` fill its fields, activates it and runs
-  /// `Init`.
+  /// Puts the popup on top unless it is open already, lets `store` fill its fields,
+  /// activates it and runs `Init`.
   template <class Store>
   static void Open(Store store) {
     if (!instance) {

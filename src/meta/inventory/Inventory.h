@@ -31,8 +31,8 @@ public:
   void OnClickMaterial(const MaterialPtr& entry, int index);
   void OnClickHero(const MaterialPtr& entry);
 
-  /// The item cell at that place, for a lesson to point at: its entry is made owned and given a unit if it
-  /// has none.
+  /// The item cell at that place, for a lesson to point at:
+  /// its entry is made owned and given a unit if it has none.
   Ref<ItemMaterial> GetItem(int index);
   /// A lesson step on that cell.
   void PointAtItem(int index);

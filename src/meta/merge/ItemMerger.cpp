@@ -127,8 +127,8 @@ void ItemMerger::OfferUnlock() {
 
 void ItemMerger::OnTimeStoneLuckyChanged(bool isStarted) {
   if (isStarted && IsSlot4()) {
-    // A booster locks this slot. What stood in it would be out of sight and reach, and lost to the next
-    // merge.
+    // A booster locks this slot. What stood in it would be out of sight and reach,
+    // and lost to the next merge.
     if (materialPrefs && !slotUnlocked()) {
       ReturnUnit();
     }

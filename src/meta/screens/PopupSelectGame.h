@@ -17,8 +17,8 @@ public:
   void ButtonClose() { Dismiss(); }
   void ButtonHome() { Dismiss(); }
 
-  /// Hands over the number of the `ModeType` to play: the duel, unless remote configuration asks for the
-  /// other.
+  /// Hands over the number of the `ModeType` to play:
+  /// the duel, unless remote configuration asks for the other.
   static void OnRandomMap(const std::function<void(int)>& callback);
 
   Template itemHeroSelectGameTemplate;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "platform/local/CurlHttp.h"
+#include "platform/local/FileRecordStore.h"
 #include "platform/local/LocalAdMediation.h"
 #include "platform/local/LocalAppOpenAds.h"
 #include "platform/local/LocalBrowser.h"
@@ -36,6 +37,7 @@ ServiceSettings& InstallLocalServices(const LocalServiceOptions& options) {
   // Nobody is watching a simulated run.
   Provide<Browser, LocalBrowser>(config.simulatedStart ? "" : "xdg-open");
   Provide<Vibrator, LocalVibrator>();
+  Provide<RecordStore, FileRecordStore>(config.dataFolder);
   Provide<Http, CurlHttp>();
   return settings;
 }

@@ -11,8 +11,8 @@ namespace content {
 /// Models with the builder that it is given, and answers with that builder's mesh.
 using MeshRecipe = std::function<std::shared_ptr<engine::Mesh>(MeshBuilder&)>;
 
-/// Follows a recipe at the usual detail, and keeps it to make a smoother close-up if the mesh is ever shown
-/// large.
+/// Follows a recipe at the usual detail,
+/// and keeps it to make a smoother close-up if the mesh is ever shown large.
 std::shared_ptr<const engine::Mesh> MakeWithCloseUp(const MeshRecipe& recipe);
 
 /// Makes the mesh for each key once. Meant for a function's static, as the meshes never change.

@@ -13,8 +13,8 @@ bool IsOn(const Ref<Collider>& collider) {
   return collider && collider->IsActiveAndEnabled();
 }
 
-/// Tells the listeners of a collider's object and of its body's. An earlier listener may have destroyed
-/// either.
+/// Tells the listeners of a collider's object and of its body's.
+/// An earlier listener may have destroyed either.
 void Tell(const Ref<Collider>& own, const Ref<Collider>& other) {
   if (!own) {
     return;

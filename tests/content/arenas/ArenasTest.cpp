@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 
 #include "content/arenas/Arenas.h"
-#include "engine/core/Screen.h"
-#include "engine/core/System.h"
 #include "engine/render/Camera.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"

@@ -3,7 +3,6 @@
 #include "engine/core/Screen.h"
 #include "framework/popups/Popup.h"
 #include "framework/ui/SwapSprite.h"
-#include "platform/local/LocalServices.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
