@@ -13,7 +13,6 @@ using testing::StartsWith;
 using AudioManagerTest = EngineTest;
 
 TEST_F(AudioManagerTest, TheSoundSwitchGatesEffectsAndNewTracksButNotResuming) {
-  platform::InstallLocalServices();
   content::BuildAudioManager(SceneObject::Create("Audio"));
   AudioManager& audio = AudioManager::Instance();
   audio.PlayMusic_Lobby();

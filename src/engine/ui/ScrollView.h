@@ -22,6 +22,7 @@ public:
   /// Stops, and jumps just far enough to show all of a cell, even along an axis that fingers may not scroll.
   void Reveal(const RectTransform& cell);
   void StopMovement() { velocity = {0, 0}; }
+  bool IsDragging() const { return dragging; }
 
   /// Endless while neither axis scrolls, so that a shaky tap on a locked list still counts.
   float DragThreshold() const override;

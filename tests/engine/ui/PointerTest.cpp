@@ -5,6 +5,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "support/InterfaceTest.h"
+#include "engine/input/Touch.h"
 
 using namespace engine;
 
