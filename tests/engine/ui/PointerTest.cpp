@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/Touch.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Slider.h"
 #include "support/InterfaceTest.h"
-#include "engine/input/Touch.h"
 
 using namespace engine;
 
