@@ -1,12 +1,19 @@
 #include "duel/Attacker.h"
 
 #include "data/DataConnector.h"
+#include "data/keys/TagKeys.h"
 #include "duel/Defender.h"
 #include "duel/HeroRagdollBase.h"
 #include "duel/HitFeedback.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/Label.h"
 #include "services/GameManager.h"
+
+void Attacker::OnCreate() {
+  DB_Player = DataConnector::Instance().DB_Player;
+  HangUnderTarget();
+}
 
 void Attacker::OnActivate() {
   heroRagdollBase->ActorAction().OnInitHPComplete.Add(this, &Attacker::OnInitHPComplete);
@@ -33,7 +40,8 @@ void Attacker::UpdateAtk() {
 }
 
 void Attacker::SetAtk(int bonusPercent) {
-  atk = heroRagdollBase->CalculateAtk(bonusPercent);
+  DB_Player_Model = &heroRagdollBase->StatsRow();
+  atk = heroRagdollBase->CalculateAtk(*DB_Player_Model, bonusPercent);
   if (GameManager::Instance().isTesting) {
     heroRagdollBase->txtAtk->SetText(fmt::format("Atk: {}", atk));
   }
@@ -42,8 +50,18 @@ void Attacker::SetAtk(int bonusPercent) {
 void Attacker::OnTriggerEnter(Collider& other) {
   const Ref<HeroRagdollBase> defender = Defender::FighterOf(other);
   if (defender && defender != heroRagdollBase && !defender->IsDie()) {
-    Hit(*defender, heroRagdollBase->CalculateDamage(Defender::DamageFactor(other), atk));
+    Hit(*defender, heroRagdollBase->CalculateDamage(DamageFactor(other.object()), atk));
   }
+}
+
+float Attacker::DamageFactor(const SceneObject& part) const {
+  if (part.HasTag(TagKeys::Head)) {
+    return DB_Player->PercentAtk_Head();
+  }
+  if (part.HasTag(TagKeys::Body)) {
+    return DB_Player->PercentAtk_Body();
+  }
+  return part.HasTag(TagKeys::Arm) ? DB_Player->PercentAtk_Hand() : DB_Player->PercentAtk_Leg();
 }
 
 void Attacker::Hit(HeroRagdollBase& defender, int damage) {

@@ -5,7 +5,9 @@
 #include "duel/Mounts.h"
 #include "engine/physics/ContactListener.h"
 
+class DB_Player;
 class HeroRagdollBase;
+struct DB_Player_Model;
 struct DB_Weapon_Model;
 
 /// Whatever a fighter strikes with: its trigger deals a hit when it enters a part of the other fighter.
@@ -21,7 +23,7 @@ public:
   void OnTriggerEnter(Collider& other) override;
 
 protected:
-  void OnCreate() override { HangUnderTarget(); }
+  void OnCreate() override;
   void OnActivate() override;
   void OnDeactivate() override;
 
@@ -30,8 +32,11 @@ private:
   /// A weapon that was handed over before the fight loses its bonus here.
   void OnFighting() { SetAtk(0); }
   void SetAtk(int bonusPercent);
+  float DamageFactor(const SceneObject& part) const;
   void Hit(HeroRagdollBase& defender, int damage);
 
+  const ::DB_Player_Model* DB_Player_Model = nullptr;
+  std::shared_ptr<const ::DB_Player> DB_Player;
   const ::DB_Weapon_Model* DB_Weapon_Model = nullptr;
 };
 

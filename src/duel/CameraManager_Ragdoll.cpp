@@ -2,9 +2,8 @@
 
 #include "duel/HeroRagdollBase.h"
 #include "engine/camera/Follower2D.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/physics/RigidBody.h"
-#include "framework/camera/CameraShake.h"
-#include "framework/events/GameEvents.h"
 #include "services/GameManager.h"
 
 namespace {
@@ -16,18 +15,6 @@ float InfluenceAt(float distance) {
 }
 
 }  // namespace
-
-void CameraManager_Ragdoll::OnActivate() {
-  Server::Get<OnShakeCamera>().AddListener(this, &CameraManager_Ragdoll::Shake);
-}
-
-void CameraManager_Ragdoll::OnDeactivate() {
-  Server::Get<OnShakeCamera>().RemoveListener(this, &CameraManager_Ragdoll::Shake);
-}
-
-void CameraManager_Ragdoll::Shake(float intensity, float time) {
-  cameraShake->ShakeCamera(intensity, time);
-}
 
 void CameraManager_Ragdoll::OnFighting() {
   targetGroup->members.at(kBot).weight = 0.2f;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "duel/FightCameraManager.h"
 
 namespace engine {
 class Follower2D;
@@ -8,14 +8,12 @@ class RigidBody;
 class TargetGroup;
 }  // namespace engine
 
-class CameraShake;
 class HeroRagdollBase;
 
 /// Directs the duel's cameras. The player comes first, and the bot second, in the follower and in the group.
-class CameraManager_Ragdoll : public Behaviour {
+class CameraManager_Ragdoll : public FightCameraManager {
 public:
   Ref<Follower2D> followCamera;
-  Ref<CameraShake> cameraShake;
   Ref<TargetGroup> targetGroup;
 
   /// From now on the bot weighs less than the player in the group.
@@ -26,9 +24,5 @@ public:
   void UpdateInfluenceTarget(const RigidBody& player_1, const RigidBody& player_2);
 
 private:
-  void OnActivate() override;
-  void OnDeactivate() override;
-
-  void Shake(float intensity, float time);
   Routine ShowCloseUps(Ref<HeroRagdollBase> loser, Ref<HeroRagdollBase> winner, Callback onComplete);
 };

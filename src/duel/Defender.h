@@ -13,8 +13,6 @@ class Defender : public Mount {
 public:
   Ref<HeroRagdollBase> heroRagdollBase;
 
-  /// The share of an attack that a hit on that collider deals; 0 when its tag is none of the four.
-  static float DamageFactor(const Collider& collider);
   /// The fighter that such a collider belongs to; empty for any other collider.
   static Ref<HeroRagdollBase> FighterOf(const Collider& collider);
 

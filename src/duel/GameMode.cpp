@@ -2,7 +2,9 @@
 
 #include "data/DataManager.h"
 #include "data/keys/SceneKeys.h"
+#include "meta/screens/PopupLose.h"
 #include "meta/screens/PopupLuckyGift.h"
+#include "meta/screens/PopupWin.h"
 #include "services/GameManager.h"
 
 bool GameMode::IsShowPopupLuckyReward(int level, bool isWin, bool& isClaimVideo,
@@ -17,6 +19,26 @@ bool GameMode::IsShowPopupLuckyReward(int level, bool isWin, bool& isClaimVideo,
   }
   lstRewardInfo = DataManager::Instance().GameMaterials().GetRandomItemMissingLuckyGift(kItemsInGift);
   return true;
+}
+
+Callback GameMode::PlanWin(ModeType mode) {
+  const Callback close = [leave = PlanWayToMenu()] {
+    leave();
+    PassFightLesson();
+  };
+  return [mode, close] { PopupWin::Show(mode, close); };
+}
+
+Callback GameMode::PlanLoss(ModeType mode) {
+  return [mode, close = PlanWayToMenu()] { PopupLose::Show(mode, close); };
+}
+
+void GameMode::PassFightLesson() {
+  TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
+  if (tutorial.IsTutorial(TutState::GameRagdoll)) {
+    tutorial.saveState = TutState::MergeItemAndHero;
+    tutorial.SaveTutorial();
+  }
 }
 
 Callback GameMode::PlanWayToMenu() {

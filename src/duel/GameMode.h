@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/Enums.h"
 #include "data/records/RewardInfo.h"
 #include "framework/Prelude.h"
 
@@ -12,7 +13,14 @@ protected:
   static bool IsShowPopupLuckyReward(int level, bool isWin, bool& isClaimVideo,
                                      std::vector<RewardInfo>& lstRewardInfo);
 
-  /// What to do when the result popup is left, won or lost: the lucky gift if one is due, then the main menu.
-  /// Ask at the knock-out, before a win raises the level.
+  // Each answers what opens the result popup and leads on from it: to the lucky gift if one is due, then to
+  // the main menu. Ask at the knock-out, before a win raises the level.
+  static Callback PlanWin(ModeType mode);
+  static Callback PlanLoss(ModeType mode);
+
+  /// Moves on from the lesson of the first fight, if that is the one in force.
+  static void PassFightLesson();
+
+private:
   static Callback PlanWayToMenu();
 };

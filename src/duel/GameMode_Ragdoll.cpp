@@ -14,8 +14,6 @@
 #include "engine/ui/Joystick.h"
 #include "framework/events/GameEvents.h"
 #include "framework/util/Helper.h"
-#include "meta/screens/PopupLose.h"
-#include "meta/screens/PopupWin.h"
 #include "services/AudioManager.h"
 #include "services/popups/PopupBlockOperation.h"
 
@@ -31,14 +29,6 @@ constexpr float kBannerSeconds = 2;
 
 bool IsFirstFight() {
   return DataManager::Instance().GameInfoPrefs().LevelSum() <= 1;
-}
-
-void FinishDuelLesson() {
-  TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
-  if (tutorial.IsTutorial(TutState::GameRagdoll)) {
-    tutorial.saveState = TutState::MergeItemAndHero;
-    tutorial.SaveTutorial();
-  }
 }
 
 }  // namespace
@@ -68,13 +58,11 @@ void GameMode_Ragdoll::OnDeactivate() {
 }
 
 void GameMode_Ragdoll::OnFirstFrame() {
-  const auto tellPlayer = [this](void (HeroRagdollBase::*operation)()) {
-    return WhileAlive([this, operation] { (*player.*operation)(); });
-  };
+  const auto bind = [this](auto handler) { return WhileAlive([this, handler] { (this->*handler)(); }); };
   PopupGamePlayRagdoll::Show(
-      DataManager::Instance().GameInfoPrefs().Level(modeType), tellPlayer(&HeroRagdollBase::BuffShield_Armor),
-      tellPlayer(&HeroRagdollBase::BuffShield_Power), WhileAlive([this] { OnStartGame(); }),
-      tellPlayer(&HeroRagdollBase::UpgradeSuccess), tellPlayer(&HeroRagdollBase::OnClickSkill));
+      DataManager::Instance().GameInfoPrefs().Level(modeType), bind(&GameMode_Ragdoll::BuffShield_Armor),
+      bind(&GameMode_Ragdoll::BuffShield_Power), bind(&GameMode_Ragdoll::OnStartGame),
+      bind(&GameMode_Ragdoll::OnUpgradeSuccess), bind(&GameMode_Ragdoll::OnClickSkill));
   player->Init(HeroRagdollType::Player);
   enemy->Init(HeroRagdollType::Enemy);
   player->ActorAction().OnSetTarget(enemy);
@@ -87,6 +75,22 @@ void GameMode_Ragdoll::OnFirstFrame() {
       enemy->GenerateWeapon(WeaponType::weapon_1_gloves);
     });
   }
+}
+
+void GameMode_Ragdoll::BuffShield_Armor() {
+  player->BuffShield_Armor();
+}
+
+void GameMode_Ragdoll::BuffShield_Power() {
+  player->BuffShield_Power();
+}
+
+void GameMode_Ragdoll::OnUpgradeSuccess() {
+  player->UpgradeSuccess();
+}
+
+void GameMode_Ragdoll::OnClickSkill() {
+  player->OnClickSkill();
 }
 
 void GameMode_Ragdoll::OnStartGame() {
@@ -150,29 +154,19 @@ void GameMode_Ragdoll::OnDie(IActor& actor) {
   }
   if (isWin) {
     player->OnWin();
+    PlayEnding(*enemy, *player, PlanWin(modeType));
+  } else {
+    PlayEnding(*player, *enemy, PlanLoss(ModeType::Ragdoll));
   }
-  EndFight(isWin);
 }
 
-void GameMode_Ragdoll::EndFight(bool isWin) {
-  const Callback leave = PlanWayToMenu();
+void GameMode_Ragdoll::PlayEnding(HeroRagdollBase& loser, HeroRagdollBase& winner, Callback showResult) {
   PopupBlockOperation::Show();
   PopupGamePlayRagdoll::FadeOutControls();
-  CameraManager_Ragdoll->OnGameOver(
-      isWin ? *enemy : *player, isWin ? *player : *enemy, WhileAlive([this, isWin, leave] {
-        PopupBlockOperation::Dismiss();
-        PopupRagdollKO::Show();
-        Delay(kBannerSeconds, [this, isWin, leave] { ShowResult(isWin, leave); });
-      }));
-}
-
-void GameMode_Ragdoll::ShowResult(bool isWin, Callback leave) {
-  if (!isWin) {
-    PopupLose::Show(ModeType::Ragdoll, std::move(leave));
-    return;
-  }
-  PopupWin::Show(modeType, [leave = std::move(leave)] {
-    leave();
-    FinishDuelLesson();
-  });
+  const auto showBanner = [this, showResult = std::move(showResult)] {
+    PopupBlockOperation::Dismiss();
+    PopupRagdollKO::Show();
+    Delay(kBannerSeconds, showResult);
+  };
+  CameraManager_Ragdoll->OnGameOver(loser, winner, WhileAlive(showBanner));
 }

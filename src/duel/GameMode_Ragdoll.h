@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/Enums.h"
 #include "duel/GameMode.h"
 #include "engine/core/Template.h"
 
@@ -40,7 +39,13 @@ private:
   void OnStep() override;
   void OnDeactivate() override;
 
+  // What the duel's screen asks for.
+  void BuffShield_Armor();
+  void BuffShield_Power();
+  void OnUpgradeSuccess();
+  void OnClickSkill();
   void OnStartGame();
+
   void OnSelectWeapon(WeaponType choice);
   void BeginFight();
   void OnMove(Vec2 direction);
@@ -50,8 +55,8 @@ private:
   void SpawnRandomWeapon();
 
   void OnDie(IActor& actor);
-  void EndFight(bool isWin);
-  void ShowResult(bool isWin, Callback leave);
+  /// The close-ups without input, the knock-out banner, then the result.
+  void PlayEnding(HeroRagdollBase& loser, HeroRagdollBase& winner, Callback showResult);
 
   bool gameOver = false;
   bool isStartGame = false;

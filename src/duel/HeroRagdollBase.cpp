@@ -123,11 +123,11 @@ const DB_Player_Model& HeroRagdollBase::StatsRow() const {
   return (IsPlayer() ? tables.DB_Player : tables.DB_Enemy)->GetModel(kMode);
 }
 
-int HeroRagdollBase::CalculateAtk(int bonusPercent) const {
+int HeroRagdollBase::CalculateAtk(const ::DB_Player_Model& row, int bonusPercent) const {
   const GameMaterialsPrefs& materials = DataManager::Instance().GameMaterials();
   const int upgrades =
       IsPlayer() ? materials.GetAtkBonus(kMode) : materials.GetAtkBonus_Enemy(kMode, DuelLevel());
-  const int base = materials.Calculate_Atk(StatsRow().atk, upgrades, materialPrefs->heroPrefs.atk);
+  const int base = materials.Calculate_Atk(row.atk, upgrades, materialPrefs->heroPrefs.atk);
   return SaturatingAdd(base, std::max(0, Saturate(int64_t{base} * bonusPercent / 100)));
 }
 

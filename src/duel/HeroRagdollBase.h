@@ -87,8 +87,8 @@ public:
 
   /// This side's row of the stats tables.
   const ::DB_Player_Model& StatsRow() const;
-  /// The row's, the upgrades' and the hero's attack as they stand now, and `bonusPercent` of that on top.
-  int CalculateAtk(int bonusPercent = 0) const;
+  /// That row's, the upgrades' and the hero's attack as they stand now, and `bonusPercent` of that on top.
+  int CalculateAtk(const ::DB_Player_Model& row, int bonusPercent = 0) const;
   /// What a blow of that attack deals, the power buff included.
   int CalculateDamage(float factor, int atk) const;
 

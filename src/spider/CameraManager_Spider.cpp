@@ -1,7 +1,5 @@
 #include "spider/CameraManager_Spider.h"
 
-#include "framework/camera/CameraShake.h"
-#include "framework/events/GameEvents.h"
 #include "framework/util/Helper.h"
 #include "services/GameManager.h"
 #include "spider/bodies/HeroBaseSpider.h"
@@ -16,18 +14,6 @@ void CameraManager_Spider::FollowAlly(HeroBaseSpider& ally, Callback onComplete)
 
 void CameraManager_Spider::FollowTutorial(HeroBaseSpider& body, Callback onComplete) {
   StartRoutine(CloseUp(body.virtualCamera, Pace::Normal, std::move(onComplete)));
-}
-
-void CameraManager_Spider::OnActivate() {
-  Server::Get<OnShakeCamera>().AddListener(this, &CameraManager_Spider::OnShake);
-}
-
-void CameraManager_Spider::OnDeactivate() {
-  Server::Get<OnShakeCamera>().RemoveListener(this, &CameraManager_Spider::OnShake);
-}
-
-void CameraManager_Spider::OnShake(float intensity, float time) {
-  cameraShake->ShakeCamera(intensity, time);
 }
 
 Routine CameraManager_Spider::CloseUp(Ref<SceneObject> view, Pace pace, Callback onComplete) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/Prelude.h"
+#include "duel/FightCameraManager.h"
+#include "engine/tween/Tween.h"
 
-class CameraShake;
 class HeroBaseSpider;
 
 /// Shakes the rope mode's camera, and shows the bodies' close-ups. Each close-up runs its own timer, so the
 /// first of two that overlap ends the slow motion of both.
-class CameraManager_Spider : public Behaviour {
+class CameraManager_Spider : public FightCameraManager {
 public:
   /// A close-up in slow motion.
   void ShowSlomotion(HeroBaseSpider& target);
@@ -17,18 +17,14 @@ public:
   void FollowTutorial(HeroBaseSpider& body, Callback onComplete);
 
   Ref<SceneObject> virtualCameraDefault;
-  Ref<CameraShake> cameraShake;
   bool isSlomotion = false;  ///< Makes the hero deaf to fingers. The close-ups leave it alone.
   float durationHide = 2;    ///< How long a close-up lasts, in real seconds.
 
 private:
   enum class Pace { Normal, Slow };
 
-  void OnActivate() override;
-  void OnDeactivate() override;
-
-  void OnShake(float intensity, float time);
   Routine CloseUp(Ref<SceneObject> view, Pace pace, Callback onComplete);
 
+  Tween tweenTime;
   RunningRoutine checkHideSlomotion;
 };

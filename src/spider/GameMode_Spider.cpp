@@ -6,26 +6,12 @@
 #include "engine/physics/Physics.h"
 #include "framework/events/GameEvents.h"
 #include "framework/util/Helper.h"
-#include "meta/screens/PopupLose.h"
 #include "meta/screens/PopupWin.h"
 #include "services/AudioManager.h"
 #include "services/popups/PopupBlockOperation.h"
 #include "spider/bodies/PlayerSpider.h"
 #include "spider/maps/MapSpider.h"
 #include "spider/screens/PopupGamePlaySpider.h"
-
-namespace {
-
-/// The lesson of the first fight is about the duel, so a rope level counts as having passed it.
-void PassFightLesson() {
-  TutorialPrefs& tutorial = DataManager::Instance().TutorialPrefs();
-  if (tutorial.IsTutorial(TutState::GameRagdoll)) {
-    tutorial.NextSaveTutorial(TutState::MergeItemAndHero);
-    tutorial.SaveTutorial();
-  }
-}
-
-}  // namespace
 
 void GameMode_Spider::AddCountEnemy(HeroBaseSpider& enemy) {
   lstProgress.emplace_back(enemy);
@@ -79,6 +65,7 @@ void GameMode_Spider::OnCreate() {
 
 void GameMode_Spider::OnFirstFrame() {
   Delay(1, [this] { PublishProgress(true); });
+  // That lesson teaches the duel's steering, and has nothing to say here.
   PassFightLesson();
 }
 
@@ -112,16 +99,11 @@ void GameMode_Spider::PublishProgress(bool isInit) const {
 }
 
 void GameMode_Spider::OnWin() {
-  StartRoutine(PlayEnding([mode = modeType, leave = PlanWayToMenu()] {
-    PopupWin::Show(mode, [leave] {
-      leave();
-      PassFightLesson();
-    });
-  }));
+  StartRoutine(PlayEnding(PlanWin(modeType)));
 }
 
 void GameMode_Spider::OnLose() {
-  StartRoutine(PlayEnding([leave = PlanWayToMenu()] { PopupLose::Show(ModeType::Spider, leave); }));
+  StartRoutine(PlayEnding(PlanLoss(ModeType::Spider)));
 }
 
 Routine GameMode_Spider::PlayEnding(Callback showResult) {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/Enums.h"
 #include "duel/GameMode.h"
 #include "engine/core/Template.h"
 

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "data/DataManager.h"
 #include "playtest/DuelPlayer.h"
+#include "playtest/Routes.h"
 #include "support/PlayTest.h"
 
 using playtest::DuelPlayer;
@@ -13,17 +13,8 @@ namespace {
 class DuelPlayTest : public PlayTest {
 protected:
   void EnterDuel(int level) {
-    // Items that the level has earned would be offered in the menu, and stand in the way.
-    const auto claimItems = [](DataManager& data) {
-      for (const MaterialPtr& entry : data.GameMaterials().lstMaterialPrefs) {
-        entry->Unlock();
-      }
-    };
-    LaunchToMenu({.level = level, .edit = claimItems});
-    Tap("PopupMainMenu.ButtonPlay");
-    Tap("ItemHeroSelectGame.ButtonClick");
-    Tap("PopupSelectGame.ButtonPlay");
-    WaitForPopup("PopupGamePlayRagdoll");
+    LaunchToMenu({.level = level});
+    playtest::GoToFight(*game);
   }
 
   int SavedLevel() const { return nlohmann::json::parse(game->SaveText())["GameInfoPrefs"]["level"]; }
@@ -49,6 +40,7 @@ TEST_F(DuelPlayTest, ChargingEndsInACleanKnockOutOnEveryScreen) {
     EXPECT_LT(figures.longestLull, 10);
     EXPECT_LT(figures.widestJointGap, 0.15f);
     EXPECT_LT(figures.jolt, FightFigures::kLargestBump);
+    EXPECT_LT(figures.snap, FightFigures::kUsualMend);
     EXPECT_FALSE(figures.hasNaN);
     EXPECT_FALSE(figures.leftArena);
     EXPECT_FALSE(figures.leftPicture);

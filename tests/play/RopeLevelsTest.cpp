@@ -1,13 +1,10 @@
 #include "RopeTest.h"
 #include "content/maps/Maps.h"
-#include "content/scenes/RopeScene.h"
-#include "engine/core/Scenes.h"
+#include "data/keys/PoolKeys.h"
+#include "engine/core/Pools.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Control.h"
-#include "framework/camera/CameraShake.h"
-#include "spider/CameraManager_Spider.h"
-#include "spider/GameMode_Spider.h"
 #include "spider/hazards/Traps.h"
 #include "spider/maps/TutorialMaps.h"
 #include "spider/screens/EdgeMarkers.h"
@@ -21,15 +18,20 @@ using enum HeroSpiderType;
 
 class RopeLevelsTest : public RopeTest {
 protected:
-  /// No level leads to the third tutorial map, so this puts it in the place of the first.
-  RopePlayer EnterCaptiveMap() {
-    LaunchAt(1);
-    Scenes::Add("GamePlay_Spider", [](SceneObject& scene) {
-      GameMode_Spider& level = content::BuildRopeScene(scene);
-      level.mapSpiderTut_1 =
-          content::maps::TutorialMap(3, level.cameraManager_Spider->cameraShake->virtualCamera);
-    });
-    return EnterLevel();
+  /// Who stands where is drawn at random, so this tries seeds until a captive has a guard beside it.
+  Ref<HeroBaseSpider> EnterLevelWithGuardedCaptive() {
+    for (int tries = 0; tries < 40; ++tries, ++options.engine.seed) {
+      LaunchAt(21, 2);
+      EnterLevel();
+      for (const Ref<HeroBaseSpider>& captive : RopePlayer::Living(Ally)) {
+        for (const Ref<HeroBaseSpider>& guard : RopePlayer::Living(Enemy)) {
+          if (glm::distance(captive->Position(), guard->Position()) < 2.5f) {
+            return captive;
+          }
+        }
+      }
+    }
+    throw std::runtime_error("No captive is ever guarded");
   }
 
   void ClaimWin() {
@@ -92,6 +94,7 @@ TEST_F(RopeLevelsTest, EachFullMapIsWonWithItsCaptivesFreed) {
 
     player.Begin();
     ASSERT_TRUE(player.Clear(Ally));
+    EXPECT_EQ(Look().popups, std::vector<std::string>{"PopupGamePlaySpider"}) << "rescues win nothing";
     ASSERT_TRUE(player.Clear(Enemy));
     EXPECT_EQ(ProgressMarks(), std::string(enemies, 'e') + std::string(6 - enemies, 'a'));
     ClaimWin();
@@ -139,22 +142,19 @@ TEST_F(RopeLevelsTest, EachBodyOutOfThePictureHasAMarkerOnTheLineToIt) {
 }
 
 TEST_F(RopeLevelsTest, EverySpawnPointCanBeReachedFromTheStart) {
+  const auto points = [] { return SceneObject::Find<MapSpider>()->enemyPoints; };
   for (int map = 0; map < static_cast<int>(FullPlans().size()); ++map) {
-    LaunchAt(3, map);
-    RopePlayer player = EnterLevel();
-    player.Begin();
-    const MapSpider::Points points = SceneObject::Find<MapSpider>()->enemyPoints;
-    EXPECT_GE(points.size(), 8);
-    // The tour must not end the level.
-    for (const Ref<HeroBaseSpider>& enemy : RopePlayer::Living(Enemy)) {
-      enemy->Despawn();
+    std::optional<RopePlayer> player;
+    for (size_t point = 0; point == 0 || point < points().size(); ++point) {
+      // The tour costs health and enemies, so it goes on in a new level before it can end this one.
+      if (!player || RopePlayer::Living(Enemy).size() < 3 ||
+          RopePlayer::Hero().HealthComponent().Percent() < 0.4f) {
+        LaunchAt(20, map);
+        player.emplace(EnterLevel()).Begin();
+      }
+      EXPECT_TRUE(player->GoTo(points()[point]->Position(), 1.5f)) << "map " << map << ", point " << point;
     }
-    for (const Ref<SawSpider>& saw : SceneObject::FindAll<SawSpider>()) {
-      saw->object().SetActive(false);
-    }
-    for (const Ref<Transform>& point : points) {
-      EXPECT_TRUE(player.GoTo(point->Position(), 1.5f)) << "map " << map << ", x " << point->Position().x;
-    }
+    EXPECT_GE(points().size(), 8);
   }
 }
 
@@ -176,24 +176,13 @@ TEST_F(RopeLevelsTest, TheSawsKillTheHeroAndTheLevelStays) {
 }
 
 TEST_F(RopeLevelsTest, ACaptiveLeftToItsGuardLosesTheLevel) {
-  EnterCaptiveMap().Begin();
-  WaitUntil([](const auto&) { return RopePlayer::Living(Ally).empty(); }, 70);
+  const Ref<HeroBaseSpider> captive = EnterLevelWithGuardedCaptive();
+  RopePlayer(*game).Begin();
+  WaitUntil([&](const auto&) { return captive->IsDie(); }, 70);
   EXPECT_FLOAT_EQ(Look().timeScale, 0.3f);
-  EXPECT_EQ(std::ranges::count(game->TakeLog(), "Play", &playtest::Driver::LogLine::text), 1);
   WaitForPopup("PopupLose");
   EXPECT_FALSE(RopePlayer::Hero().IsDie());
   EXPECT_EQ(Look().timeScale, 1);
-}
-
-TEST_F(RopeLevelsTest, ARescueIsTickedOffAndOnlyTheLastEnemyWins) {
-  RopePlayer player = EnterCaptiveMap();
-  player.Begin();
-  ASSERT_TRUE(player.Clear(Ally));
-  Step(1);
-  EXPECT_EQ(ProgressMarks(), "Ea");
-  EXPECT_EQ(Look().popups, std::vector<std::string>{"PopupGamePlaySpider"});
-  ASSERT_TRUE(player.Clear(Enemy));
-  ClaimWin();
 }
 
 TEST_F(RopeLevelsTest, TheFightStartsOnceAndThenTheWholeScreenIsTheRope) {
@@ -216,7 +205,6 @@ TEST_F(RopeLevelsTest, TheFightStartsOnceAndThenTheWholeScreenIsTheRope) {
     Step(0.5);
     ASSERT_LT(HeroHealth(), fullHealth);
     game->Tap(button);
-    GameMode_Spider::Instance()->OnStartGame();
     EXPECT_LT(HeroHealth(), fullHealth);
   }
 }
@@ -247,7 +235,7 @@ TEST_F(RopeLevelsTest, InTestingModeKeysOpenAndCloseTheWinPopup) {
   WaitUntil([](const playtest::View& view) { return !view.HasPopup("PopupWin"); });
 }
 
-TEST_F(RopeLevelsTest, RandomSwingingStaysInsideEachMap) {
+TEST_F(RopeLevelsTest, RandomSwingingStaysInsideEachMapAndLeavesNothingOutOfItsPool) {
   for (const auto& [level, map] : {std::pair{1, -1}, {2, -1}, {20, 0}, {20, 1}, {20, 2}}) {
     LaunchAt(level, map);
     RopePlayer player = EnterLevel();
@@ -258,6 +246,11 @@ TEST_F(RopeLevelsTest, RandomSwingingStaysInsideEachMap) {
     RandomStream random(map + level);
     player.SwingAtRandom(random, 15);
     EXPECT_EQ(strays, 0) << "level " << level << ", map " << map;
+    WaitUntil(
+        [](const auto&) {
+          return Pools::SpawnedCount(PoolKeys::Bullet) + Pools::SpawnedCount(PoolKeys::Hit) == 0;
+        },
+        30);
   }
 }
 

@@ -80,7 +80,7 @@ protected:
 
   /// Of the player's weapon, whose row adds `skillRate` percent.
   static int WeaponDamage(int skillRate, int multiplier = 1) {
-    const int base = Player().CalculateAtk();
+    const int base = Player().CalculateAtk(Player().StatsRow());
     return 3 * (base + base * skillRate / 100) * multiplier / 10;
   }
 
@@ -142,6 +142,8 @@ TEST_F(WeaponsTest, TheSwordSpinsSettlesAndCutsBeyondArmsReach) {
 
 TEST_F(WeaponsTest, TheChickenHitsWhatItTouches) {
   FightWith(kChicken);
+  EXPECT_THAT(Calls("vibrator"), IsEmpty()) << "nothing is hit before the fight";
+  EXPECT_TRUE(duel->Fight(kIdle, 5).botArrivesAt);
   FenceUntil([this] { return Value(blows, Contains(WeaponDamage(150))); });
   EXPECT_THAT(blows, Contains(WeaponDamage(150)));
 }
@@ -181,7 +183,7 @@ TEST_F(WeaponsTest, ABoxFallsAndGivesItsWeaponToWhoeverTakesIt) {
 TEST_F(WeaponsTest, UpgradesByGoldAndByVideoCountInTheFight) {
   EnterDuel({.level = 2, .gold = 100});
   const int health = Health(Player());
-  const int attack = Player().CalculateAtk();
+  const int attack = Player().CalculateAtk(Player().StatsRow());
 
   Tap("HP_Upgrade_Ragdoll.ButtonUpgradeGold");
   Tap("Atk_Upgrade_Ragdoll.ButtonUpgradeGold");

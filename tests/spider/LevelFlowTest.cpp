@@ -26,6 +26,13 @@ TEST_F(LevelFlowTest, TheFirstOfTwoCloseUpsEndsTheSlowMotionOfBoth) {
   EXPECT_FALSE(second.virtualCamera->IsActive());
 }
 
+TEST_F(LevelFlowTest, ASecondStartRefillsNobodysHealth) {
+  StartFight();
+  hero->ApplyDamage(10);
+  level->OnStartGame();
+  EXPECT_EQ(Health(*hero), FullHealth(*hero) - 10);
+}
+
 TEST_F(LevelFlowTest, ALevelEndsOnlyOnce) {
   HeroBaseSpider& enemy = Enemy(5);
   Ally(-5);

@@ -13,6 +13,7 @@ namespace benchmark {
 // The measurements. Each prints its figures with `Report`.
 void MeasureSpeed();
 void MeasureDuels(int count);
+void MeasureSwings(int minutes);
 void MeasureRounds(int count);
 void MeasureKills(int count);
 void MeasureRandomPlay(double hours, uint64_t seed);

@@ -43,6 +43,7 @@ void MeasureDuels(int count) {
   Report("duels with a body out of the picture", countOf(&Figures::leftPicture), 0);
   Report("widest gap in a joint", worst(&Figures::widestJointGap), 0.15);
   Report("largest jolt at a change of time scale", worst(&Figures::jolt), Figures::kLargestBump);
+  Report("share of the joints' gaps that snaps shut then", worst(&Figures::snap), Figures::kUsualMend);
   Report("longest that the bot takes to an idle player", Percentile(arrivals, 1), 8, "s");
 }
 

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   };
   const std::array counted{
       addCounted("duels", "How seeded duels go", 100, benchmark::MeasureDuels),
+      addCounted("swings", "Minutes of random swinging on each rope map", 10, benchmark::MeasureSwings),
       addCounted("rounds", "Growth over rounds of menu, fight and menu", 100, benchmark::MeasureRounds),
       addCounted("kills", "Whether the save survives the process being killed", 200,
                  benchmark::MeasureKills)};

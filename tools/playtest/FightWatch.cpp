@@ -81,13 +81,23 @@ void FightWatch::CheckJolt() {
     energy += body->mass * SquaredLength(body->Velocity());
   }
   const float speed = std::sqrt(energy / mass);
+  float gaps = 0;
+  for (const Ref<ConfigurableJoint>& joint : joints) {
+    gaps += joint->Separation();
+  }
 
   if (framesToWatch > 0) {
     --framesToWatch;
     figures.jolt = std::max(figures.jolt, speed - speedAtChange);
+    if (framesToWatch == 0 && timeScale < 1 && gapsAtChange > 0) {
+      gapsBefore += gapsAtChange;
+      gapsAfter += gaps;
+      figures.snap = 1 - gapsAfter / gapsBefore;
+    }
   }
   if (std::exchange(timeScale, Time::Scale()) != Time::Scale()) {
     speedAtChange = speed;
+    gapsAtChange = gaps;
     framesToWatch = kFramesOfAJolt;
   }
 }

@@ -18,6 +18,8 @@ namespace playtest {
 struct FightFigures {
   /// Steering and bumps give a `jolt` below this.
   static constexpr float kLargestBump = 3;
+  /// Joints that are mended at their usual pace give a `snap` below this.
+  static constexpr float kUsualMend = 0.5f;
 
   std::optional<double> knockOutAt;
   std::optional<double> botArrivesAt;  ///< When the bot first came within reach of the player.
@@ -31,6 +33,9 @@ struct FightFigures {
   /// The most speed that the bodies gained just after slow motion began or ended:
   /// their root mean square, by mass.
   float jolt = 0;
+  /// The share of the joints' gaps that closed just after slow motion began, over all the times that it did.
+  /// A kick of the solver is over within a step, so it shows here and hardly in `jolt`.
+  float snap = 0;
   float smallestFighter = 1;  ///< A fighter's height at its smallest, as a share of the screen's width.
 };
 
@@ -61,6 +66,10 @@ private:
   double health = 0;  ///< Of both together.
   float timeScale = 1;
   float speedAtChange = 0;
+  float gapsAtChange = 0;
+  // Summed over the beginnings of slow motion.
+  float gapsBefore = 0;
+  float gapsAfter = 0;
   int framesToWatch = 0;
 };
 

@@ -75,8 +75,9 @@ void BuildShield(Builder root, float mountRoll) {
 
 void BuildChicken(Builder root) {
   root.Add<Weapon_4_Chicken>();
-  Model(root, WeaponType::weapon_4_chicken).Rotation(kLean).Scale(1.3f);
-  Reach(root, 2.05f);
+  Model(root, WeaponType::weapon_4_chicken).Rotation(kLean);
+  // Any longer, and it slaps the bot before that has a run-up, and so holds it off for good.
+  Reach(root, 1.55f);
   ChickenFeathers(root);
 }
 

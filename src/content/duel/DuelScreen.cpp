@@ -120,6 +120,7 @@ void BuildDuelScreen(Builder root, Screen& popup) {
 
   const Builder fight = area.Group("Fight View");
   popup.objGame = fight;
+  popup.controls = fight.Add<AlphaGroup>();
   popup.objBuffShield = BuffButton(fight, "ARMOR", icons::Shield(), Tone::Video)
                             .Right(kMargin + 168)
                             .OnClick<&Screen::ButtonShield>(popup);

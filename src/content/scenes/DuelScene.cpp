@@ -51,10 +51,10 @@ CameraManager_Ragdoll& AddCameras(Builder scene, HeroRagdollBase& player, HeroRa
 
   constexpr float kReach = 1.85f;
   auto& group = rig.Add<TargetGroup>();
-  group.members = {{player.tfBody, 1, kReach}, {enemy.tfBody, 1, kReach}};
+  // The follower steadies the picture between the two, and their weights lean it to one of them.
+  group.members = {{player.tfBody, 1, kReach}, {enemy.tfBody, 1, kReach}, {follower.transform()}};
 
   auto& fightView = rig.Add<VirtualCamera>();
-  fightView.follow = follower.transform();
   // The fighters stand above the middle, clear of the cards and of the thumb.
   fightView.followOffset = {0, -0.7f, 0};
   fightView.lag = 0.16f;

@@ -40,9 +40,7 @@ CameraManager_Spider& AddCameras(Builder scene, PlayerSpider& hero) {
   return manager;
 }
 
-}  // namespace
-
-GameMode_Spider& BuildRopeScene(Builder scene) {
+void BuildRopeScene(Builder scene) {
   const Builder canvas = kit::Interface(scene, kit::Over::World).With<UIGamePlay_Spider>();
   rope::AddProgressBar(canvas);
   rope::AddEdgeMarkers(canvas);
@@ -60,8 +58,9 @@ GameMode_Spider& BuildRopeScene(Builder scene) {
   level.mapSpiderTut_1 = maps::TutorialMap(1, view);
   level.mapSpiderTut_2 = maps::TutorialMap(2, view);
   level.mapSpiders = maps::FullMaps(view);
-  return level;
 }
+
+}  // namespace
 
 void RegisterRopeScene() {
   kit::AddPopup(rope::BuildLevelScreen);

@@ -36,9 +36,8 @@ void PopupGamePlayRagdoll::Show(int level, Callback onBuffShield, Callback onBuf
 
 void PopupGamePlayRagdoll::FadeOutControls() {
   if (const auto screen = Instance()) {
-    auto& controls = screen->objGame->GetOrAdd<AlphaGroup>();
-    controls.takesTouches = false;
-    TweenFade(controls, 0, 0.25f).Unscaled();
+    screen->controls->takesTouches = false;
+    TweenFade(*screen->controls, 0, 0.25f).Unscaled();
   }
 }
 

@@ -29,6 +29,7 @@ public:
   Ref<SceneObject> objUpgrade;  ///< The view before the tap.
   Ref<SceneObject> objTapToStart;
   Ref<SceneObject> objGame;  ///< The view after it.
+  Ref<AlphaGroup> controls;  ///< Over all of that view.
   Ref<SceneObject> objBuffShield;
   Ref<SceneObject> objBuffPower;
   Ref<SceneObject> objTutorial;  ///< Shows how to steer.

@@ -34,7 +34,8 @@ void UpgradeWidget::OnDeactivate() {
 }
 
 void UpgradeWidget::UpdateUI() {
-  const Terms terms = TermsOf(DataConnector::Instance().DB_Player->GetModel(modeType));
+  DB_Player_Model = &DataConnector::Instance().DB_Player->GetModel(modeType);
+  const Terms terms = NextTerms();
   const int nextLevel = SaturatingAdd(terms.level, 1);
   price = SaturatingMul(terms.goldPerLevel, nextLevel);
   txtCurrentPoint->SetText(fmt::format(StringKeys::power, terms.bonus));
@@ -53,23 +54,23 @@ void UpgradeWidget::ButtonUpgradeGold() {
 }
 
 void UpgradeWidget::ButtonUpgradeVideo() {
-  GameManager::Instance().ShowRewardedAd(AdUnitKeys::rewardedID(), WhileAlive([this] {
-                                           Upgrade();
-                                           ReportVideo();
-                                         }));
+  const auto reward = [this] {
+    Upgrade();
+    ReportVideo();
+  };
+  GameManager::Instance().ShowRewardedAd(AdUnitKeys::rewardedID(), WhileAlive(reward));
 }
 
 void UpgradeWidget::Upgrade() {
   RaiseLevel();
-  if (onUpgradeSuccess) {
-    onUpgradeSuccess();
-  }
+  CallIfSet(onUpgradeSuccess);
   UpdateUI();
   AudioManager::Instance().PLayAudio_Upgrade();
 }
 
-UpgradeWidget::Terms HP_Upgrade_Ragdoll::TermsOf(const DB_Player_Model& row) const {
-  return {Materials().LevelHP(modeType), Materials().GetHPBonus(modeType), row.levelUpHP, row.hp_level_gold};
+UpgradeWidget::Terms HP_Upgrade_Ragdoll::NextTerms() const {
+  return {Materials().LevelHP(modeType), Materials().GetHPBonus(modeType), DB_Player_Model->levelUpHP,
+          DB_Player_Model->hp_level_gold};
 }
 
 void HP_Upgrade_Ragdoll::RaiseLevel() {
@@ -80,9 +81,9 @@ void HP_Upgrade_Ragdoll::ReportVideo() const {
   AnalyticsManager::Instance().LogEventPlus_video_ragdoll_up_hp();
 }
 
-UpgradeWidget::Terms Atk_Upgrade_Ragdoll::TermsOf(const DB_Player_Model& row) const {
-  return {Materials().LevelAtk(modeType), Materials().GetAtkBonus(modeType), row.levelUpAtk,
-          row.atk_level_gold};
+UpgradeWidget::Terms Atk_Upgrade_Ragdoll::NextTerms() const {
+  return {Materials().LevelAtk(modeType), Materials().GetAtkBonus(modeType), DB_Player_Model->levelUpAtk,
+          DB_Player_Model->atk_level_gold};
 }
 
 void Atk_Upgrade_Ragdoll::RaiseLevel() {

@@ -29,11 +29,12 @@ protected:
     int goldPerLevel;
   };
 
-  virtual Terms TermsOf(const DB_Player_Model& row) const = 0;
+  virtual Terms NextTerms() const = 0;
   virtual void RaiseLevel() = 0;
   virtual void ReportVideo() const = 0;
 
   ModeType modeType = ModeType::Ragdoll;
+  const ::DB_Player_Model* DB_Player_Model = nullptr;  ///< That mode's row.
 
 private:
   void OnActivate() override;
@@ -47,13 +48,13 @@ private:
 };
 
 class HP_Upgrade_Ragdoll : public UpgradeWidget {
-  Terms TermsOf(const DB_Player_Model& row) const override;
+  Terms NextTerms() const override;
   void RaiseLevel() override;
   void ReportVideo() const override;
 };
 
 class Atk_Upgrade_Ragdoll : public UpgradeWidget {
-  Terms TermsOf(const DB_Player_Model& row) const override;
+  Terms NextTerms() const override;
   void RaiseLevel() override;
   void ReportVideo() const override;
 };

@@ -1,6 +1,6 @@
 #include "duel/weapons/WeaponBase.h"
 
-#include "data/tables/DB_Player.h"
+#include "data/DataConnector.h"
 #include "duel/HeroRagdollBase.h"
 #include "duel/HitFeedback.h"
 #include "engine/physics/RigidBody.h"
@@ -11,6 +11,7 @@
 
 void WeaponBase::Init(HeroRagdollBase& bearer) {
   heroRagdollBase = bearer;
+  DB_Player = DataConnector::Instance().DB_Player;
   UpdateAtk();
   OnResetTimeCoolDown();
 }
@@ -29,7 +30,8 @@ void WeaponBase::EquipWithSkill(HeroRagdollBase& bearer, const ::DB_Weapon_Model
 }
 
 void WeaponBase::UpdateAtk() {
-  atk = heroRagdollBase->CalculateAtk(DB_Weapon_Model.atk_skill_rate);
+  DB_Player_Model = &heroRagdollBase->StatsRow();
+  atk = heroRagdollBase->CalculateAtk(*DB_Player_Model, DB_Weapon_Model.atk_skill_rate);
   if (GameManager::Instance().isTesting) {
     heroRagdollBase->txtSkill->SetText(fmt::format("Attack Skill: {}", atk));
   }
@@ -83,11 +85,11 @@ void WeaponBase::SetSkillActive(bool value) {
 }
 
 float WeaponBase::Damage() const {
-  return static_cast<float>(heroRagdollBase->CalculateDamage(DB_Player::PercentAtk_Weapon(), atk));
+  return static_cast<float>(heroRagdollBase->CalculateDamage(DB_Player->PercentAtk_Weapon(), atk));
 }
 
 bool WeaponBase::CanStrike(const HeroRagdollBase& defender) const {
-  return !defender.IsDie() && !heroRagdollBase->IsDie();
+  return heroRagdollBase->isFight && !defender.IsDie() && !heroRagdollBase->IsDie();
 }
 
 void WeaponBase::Strike(HeroRagdollBase& defender) {

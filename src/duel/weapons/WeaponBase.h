@@ -3,7 +3,9 @@
 #include "data/tables/DB_Weapon.h"
 #include "framework/Prelude.h"
 
+class DB_Player;
 class HeroRagdollBase;
+struct DB_Player_Model;
 
 /// What a duel fighter holds. Its skill casts itself whenever the cool-down runs out. Cool-downs and skill
 /// times are real seconds, and pass only once the fight has begun.
@@ -41,7 +43,7 @@ protected:
 
   /// Of one hit, under the bearer's present buff.
   float Damage() const;
-  /// Neither fighter is down.
+  /// The fight has begun, and neither fighter is down.
   bool CanStrike(const HeroRagdollBase& defender) const;
   /// A hit in close combat, which the defender's hit gate may turn away.
   void Strike(HeroRagdollBase& defender);
@@ -56,6 +58,8 @@ private:
   void SetSkillActive(bool value);
 
   int atk = 0;
+  const ::DB_Player_Model* DB_Player_Model = nullptr;
+  std::shared_ptr<const ::DB_Player> DB_Player;
   ::DB_Weapon_Model DB_Weapon_Model;
   float cuTimeCoolDown = 0;
   bool isActive = false;

@@ -124,15 +124,15 @@ void PlayerSpider::OnRayCastToTarget(const RaycastHit& hit, Vec3) {
   if (thing.HasTag(TagKeys::Enemy) || thing.HasTag(TagKeys::Ally) || thing.HasTag(TagKeys::SkillSpider)) {
     spiderMovement->Swing(hit, false);
     // The hero may be touching that body already.
-    RenewContacts(WaitFor::EndOfFrame());
+    DelayCallbackEndOfFrame(SuspendContacts());
   } else if (thing.HasTag(TagKeys::Wall)) {
     spiderMovement->Swing(hit, true);
   }
 }
 
-void PlayerSpider::RenewContacts(WaitFor wait) {
+Callback PlayerSpider::SuspendContacts() {
   collider->SetEnabled(false);
-  StartRoutine(After(wait, [this] { collider->SetEnabled(!isDie); }));
+  return [this] { collider->SetEnabled(!isDie); };
 }
 
 void PlayerSpider::LookAt(Vec3 direction) {

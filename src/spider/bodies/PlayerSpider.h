@@ -88,8 +88,8 @@ private:
   void ThrowTarget(HeroBaseSpider& box);
   void OnThrowTarget();
   void OnCollectAlly(HeroBaseSpider& ally);
-  /// Switches the contact collider off for a wait, after which all that it overlaps enters anew.
-  void RenewContacts(WaitFor wait);
+  /// Switches the contact collider off until the answer is called. All that it overlaps then enters anew.
+  [[nodiscard]] Callback SuspendContacts();
 
   Ref<HeroBaseSpider> skillSpider;  ///< The box grabbed last.
   StatePtr punchState;

@@ -116,7 +116,7 @@ void PlayerSpider::OnAnimationEvent(const AnimationInfo& info, const EventInfo& 
 void PlayerSpider::OnAnimationComplete(const AnimationInfo& info) {
   const auto hasEnded = [&](const StatePtr& state) { return state->AnimationName() == info.animationName; };
   if (hasEnded(punchState) || hasEnded(fly_KickState) || hasEnded(throwState)) {
-    RenewContacts(WaitFor::Seconds(kRecoverySeconds));
+    DelayCallback(kRecoverySeconds, SuspendContacts());
     enviromentCollider->SetEnabled(true);
     Fall();
   }

@@ -44,12 +44,12 @@ void SpiderMovement::OnFingerDown(const Finger& finger) {
 
 void SpiderMovement::FindWall(Vec2 screenPoint) {
   ray = Camera::Main()->ScreenPointToRay(screenPoint);
-  if (ray.origin.z * ray.direction.z >= 0) {
+  const std::optional<Vec3> aim = plane.Meet(ray);
+  if (!aim) {
     return;
   }
-  const Vec2 aim = ray.At(-ray.origin.z / ray.direction.z);
   const Vec2 origin = midPoint->Position();
-  const Vec3 direction(Normalized(aim - origin), 0);
+  const Vec3 direction(Normalized(Vec2(*aim) - origin), 0);
   if (const auto hit = Use<Physics>().Raycast({origin, 0}, direction, kReach, wallLayer)) {
     OnRayCastToTarget(*hit, direction);
     VibrateIfOn(20);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/IActor.h"
+#include "engine/physics/Plane.h"
 
 namespace engine {
 class Finger;
@@ -54,6 +55,7 @@ private:
   Ref<SpringJoint> springJoint;
   Ref<SpringJoint> springJointTarget;
   float speedValue = 0;  ///< The length taken from the rope in each physics step.
+  Plane plane{.normal = -kForward};
   Ray ray;
   Ref<HeroBaseSpider> actor;
   bool isSwing = false;

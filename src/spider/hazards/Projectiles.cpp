@@ -12,10 +12,13 @@ constexpr float kAllyDamageRate = 0.1f;
 }  // namespace
 
 void BulletSpider::OnTriggerEnter(Collider& other) {
-  if (other.object().HasTag(TagKeys::Wall) || Strike(other)) {
-    Pools::Spawn(PoolKeys::Hit, hitTemplate, transform().Position());
-    Pools::Despawn(PoolKeys::Bullet, object());
+  if (const Ref<HeroBaseSpider> victim = Strike(other)) {
+    heroBase = victim;
+  } else if (!other.object().HasTag(TagKeys::Wall)) {
+    return;
   }
+  Pools::Spawn(PoolKeys::Hit, hitTemplate, transform().Position());
+  Pools::Despawn(PoolKeys::Bullet, object());
 }
 
 void BulletEnemy_1::Init(Ref<IActor> attacker, Ref<IActor> defender, float damage) {
@@ -32,11 +35,11 @@ void BulletEnemy_1::OnFrame() {
 Ref<HeroBaseSpider> BulletEnemy_1::Strike(const Collider& other) {
   if (const auto hero = HeroBaseSpider::Behind(other, TagKeys::Player)) {
     hero->ApplyDamage(hero->HealthComponent().CurrentHealth() * damageRate);
-    return heroBase = hero;
+    return hero;
   }
   if (const auto ally = HeroBaseSpider::Behind(other, TagKeys::Ally)) {
     ally->ApplyDamage(ally->HealthComponent().MaxHealth() * kAllyDamageRate);
-    return heroBase = ally;
+    return ally;
   }
   return {};
 }
@@ -50,7 +53,7 @@ void BulletCannon::Init(Ref<IActor> attacker, Ref<IActor> defender, float damage
 Ref<HeroBaseSpider> BulletCannon::Strike(const Collider& other) {
   if (const auto hero = HeroBaseSpider::Behind(other, TagKeys::Player)) {
     hero->ApplyDamage(defender->HealthComponent().MaxHealth() * damageRate);
-    return heroBase = hero;
+    return hero;
   }
   return {};
 }

@@ -19,6 +19,8 @@ protected:
 
 private:
   void OnTriggerEnter(Collider& other) override;
+
+  Ref<HeroBaseSpider> heroBase;  ///< The body hit last.
 };
 
 /// Flies straight at where its target stood. It takes `damageRate` of the hero's present health, or a tenth
@@ -32,8 +34,6 @@ public:
 private:
   void OnFrame() override;
   Ref<HeroBaseSpider> Strike(const Collider& other) override;
-
-  Ref<HeroBaseSpider> heroBase;  ///< The body hit last.
 };
 
 /// Follows its target, and takes `damageRate` of that one's full health from the hero that it meets.
@@ -46,6 +46,4 @@ public:
 
 private:
   Ref<HeroBaseSpider> Strike(const Collider& other) override;
-
-  Ref<HeroBaseSpider> heroBase;  ///< The body hit last.
 };

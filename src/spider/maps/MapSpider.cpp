@@ -28,10 +28,10 @@ void MapSpider::SpawnRandomEnemy(Points points) {
   }
 }
 
-HeroBaseSpider& MapSpider::Spawn(const Template& recipe, const Transform& point) {
+void MapSpider::Spawn(const Template& recipe, const Transform& point, const BodyCallback& onComplete) {
   HeroBaseSpider& body = *Instantiate(recipe, point.Position(), {}, trap).Get<HeroBaseSpider>();
   body.Init(*GameMode_Spider);
-  return body;
+  CallIfSet(onComplete, body);
 }
 
 void MapSpider::SetPositionPlayer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/tables/DB_LevelSwings.h"
@@ -25,10 +26,12 @@ public:
   Points enemyPoints;  ///< For allies too.
 
 protected:
+  using BodyCallback = std::function<void(HeroBaseSpider&)>;
+
   /// `points` is a copy of `enemyPoints`.
   virtual void SpawnRandomEnemy(Points points);
-  /// Answers the body, which is bound to the level.
-  virtual HeroBaseSpider& Spawn(const Template& recipe, const Transform& point);
+  /// `onComplete` gets the body at once, bound to the level.
+  virtual void Spawn(const Template& recipe, const Transform& point, const BodyCallback& onComplete = {});
 
   Ref<::GameMode_Spider> GameMode_Spider;
 

@@ -19,7 +19,7 @@ void HintedMapSpider::OnDeactivate() {
 }
 
 void HintedMapSpider::SpawnRandomEnemy(Points points) {
-  StartRoutine(Introduce(Spawn(enemyTemplate, *points.at(0))));
+  Spawn(enemyTemplate, *points.at(0), [this](HeroBaseSpider& enemy) { StartRoutine(Introduce(enemy)); });
 }
 
 Routine HintedMapSpider::Introduce(Ref<HeroBaseSpider> enemy) {
@@ -35,8 +35,10 @@ void HintedMapSpider::OnFingerDown(Finger& /*finger*/) {
 
 void MapSpider_Tutorial_3::SpawnRandomEnemy(Points points) {
   Spawn(enemyTemplate, *points.at(0));
-  ally = Spawn(allyTemplate, *points.at(1));
-  ally->ActorAction().OnHealthChanged.Add(this, &MapSpider_Tutorial_3::OnHealthChanged);
+  Spawn(allyTemplate, *points.at(1), [this](HeroBaseSpider& captive) {
+    ally = captive;
+    ally->ActorAction().OnHealthChanged.Add(this, &MapSpider_Tutorial_3::OnHealthChanged);
+  });
 }
 
 void MapSpider_Tutorial_3::OnHealthChanged(IHealthComponent& health) {

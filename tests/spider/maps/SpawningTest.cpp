@@ -1,11 +1,13 @@
 #include <set>
 
+#include "content/maps/Maps.h"
 #include "data/DataManager.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/ui/Builder.h"
 #include "spider/GameMode_Spider.h"
 #include "spider/bodies/RopeRoom.h"
 #include "spider/maps/EnemyPoints.h"
-#include "spider/maps/MapSpider.h"
+#include "spider/maps/TutorialMaps.h"
 
 namespace {
 
@@ -66,6 +68,16 @@ TEST_F(SpawningTest, AMapFillsAsManyPointsAsTheLevelAsksForAndItHas) {
     allies += static_cast<int>(std::ranges::count(kinds, HeroSpiderType::Ally));
   }
   EXPECT_GT(allies, 0);
+}
+
+TEST_F(SpawningTest, TheThirdTutorialMapNotesOnceThatItsCaptiveIsInDanger) {
+  const Template recipe = content::maps::TutorialMap(3, SceneObject::Find<VirtualCamera>());
+  auto& map = *Instantiate(recipe).Get<MapSpider_Tutorial_3>();
+  map.Init(*level, *hero);
+  for (const int notes : {0, 1, 1}) {
+    map.ally->ApplyDamage(0.15f * FullHealth(*map.ally));
+    EXPECT_EQ(Logged("Play"), notes);
+  }
 }
 
 TEST_F(SpawningTest, TheOlderSpawnerPlacesAnAllyAndACannonThatFires) {
