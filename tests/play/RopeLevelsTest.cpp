@@ -120,7 +120,7 @@ TEST_F(RopeLevelsTest, EachBodyOutOfThePictureHasAMarkerOnTheLineToIt) {
   size_t unseen = 0;
   for (const HeroSpiderType kind : {Enemy, Ally}) {
     for (const Ref<HeroBaseSpider>& body : RopePlayer::Living(kind)) {
-      if (Rect{0, 75, 540, 885}.Contains(onScreen(*body))) {
+      if (Rect{0, 75, 540, 760}.Contains(onScreen(*body))) {
         continue;
       }
       ++unseen;
@@ -191,7 +191,7 @@ TEST_F(RopeLevelsTest, TheFightStartsOnceAndThenTheWholeScreenIsTheRope) {
     RopePlayer player = EnterLevel();
     Step(0.5);
     EXPECT_EQ(Look().HasText("ATTACK"), level == 3);
-    EXPECT_EQ(Look().HasText("HOLD"), level == 4);
+    EXPECT_EQ(Look().HasText("THROW"), level == 4);
     const Vec2 button = Look().ButtonsOf(kTapToPlay).at(0);
     game->Tap(button);
     const float fullHealth = HeroHealth();

@@ -32,7 +32,7 @@ const MapPlan& TutorialPlan(int number) {
           "H..#.o.",
           "#######",
           "#######",
-       }), Hint{"HOLD up here\nto swing over!", {7.3f, 10}, {5.2f, 14}}},
+       }), Hint{"HOLD up here\nto swing over,\nthen strike!", {7.4f, 9.8f}, {5.2f, 14}}},
 
       {"The Captive", Garden(), MapGrid({
           ".......",
@@ -60,7 +60,7 @@ const std::vector<MapPlan>& FullPlans() {
           "......................o.",
           "..............o......###",
           "..H..........###........",
-          "####...............*....",
+          "####..............*.....",
           "####....Bo..............",
           "##......####............",
           "...*....####.....O.B....",

@@ -67,9 +67,8 @@ void AddPoints(Builder parent, const MapGrid& grid, MapSpider& map) {
 }
 
 /// With room for the level's title above the ceiling, and for the banner below the floor.
-Rect CameraBounds(const Rect& bounds, Vec2 view) {
-  return Rect::FromCorners(bounds.Min() - Vec2(0.85f, 0.14f * view.y),
-                           bounds.Max() + Vec2(0.85f, 0.162f * view.y));
+Rect CameraBounds(const Rect& bounds) {
+  return Rect::FromCorners(bounds.Min() - Vec2(0.85f, 3), bounds.Max() + Vec2(0.85f, 3.7f));
 }
 
 /// Until the fight starts, a finger that did as the hint says would shoot no rope.
@@ -80,7 +79,7 @@ Builder HintCanvas(Builder root, std::string name, Vec2 at) {
 
 Builder AddHintText(Builder root, const Hint& hint) {
   const Builder canvas = HintCanvas(root, "Hint", hint.textAt);
-  kit::Pulse(canvas.Text("Label", theme::kBody.Sized(66), hint.text).Size(860, 190), 1.04f);
+  kit::Pulse(canvas.Text("Label", theme::kBody.Sized(66), hint.text).Size(860, 280), 1.04f);
   return canvas;
 }
 
@@ -115,7 +114,7 @@ Template MapTemplate(const MapPlan& plan, Ref<VirtualCamera> view) {
             AddProps(root.Child("Props").object(), plan.grid);
             plan.setting.addBackdrop(root.Child("Backdrop").object(), plan.grid.Bounds());
             view->framing.minView = plan.hint ? kTutorialView : kFullView;
-            view->framing.bounds = CameraBounds(plan.grid.Bounds(), view->framing.minView);
+            view->framing.bounds = CameraBounds(plan.grid.Bounds());
 
             if (plan.hint) {
               [[maybe_unused]] const Builder text = AddHintText(root, *plan.hint);

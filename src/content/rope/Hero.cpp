@@ -50,7 +50,10 @@ void AddThrowing(PlayerSpider& hero, Builder root) {
   const Builder bumper = root.Child("Bumper");
   bumper.object().SetLayer(kCargoLayer);
   bumper.object().SetTag(TagKeys::Player);
-  bumper.Add<SphereCollider>().radius = kFigureRadius;
+  auto& ball = bumper.Add<SphereCollider>();
+  ball.radius = kFigureRadius;
+  // Or the hero would perch in the air beside a crate's corner.
+  ball.friction = 0;
   hero.enviromentCollider = bumper;
   hero.firePoint = root.Child("Fire Point").Position({0, 1.35f, 0});
 }
@@ -101,7 +104,7 @@ PlayerSpider& AddHero(SceneObject& parent) {
   hero.anim = figure.model.Get<ClipPlayer>();
   hero.animator = figure.model.Get<Animator>();
   hero.hitTemplate = effects::WeaponHit();
-  hero.upgradeEffect = effects::AddUpgradeSparkle(upright.Child("Upgrade").Scale(kFigureScale).transform());
+  hero.upgradeEffect = effects::AddUpgradeSparkle(upright.Child("Upgrade").transform());
 
   auto& show = upright.Add<HeroFigure>();
   show.hero = hero;

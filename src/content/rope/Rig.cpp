@@ -47,7 +47,7 @@ void AddHull(HeroBaseSpider& body) {
 Builder AddHealthBar(HeroBaseSpider& body, Builder upright, theme::Tone tone) {
   constexpr Vec2 kSize{200, 44};
   const Builder stats = upright.Child("Stats");
-  const Builder plate = stats.WorldCanvas("Plate", kSize, 0.0072f).Position({0, 1.85f, -1.5f});
+  const Builder plate = stats.WorldCanvas("Plate", kSize, 0.0072f).Position({0, 1.85f, -1.1f});
   auto& bar = body.object().Add<HealthBarImage>();
   bar.healthBar = kit::ProgressBar(plate, "Health", tone, kSize).fill;
   body.objStats = stats;

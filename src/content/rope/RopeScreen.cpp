@@ -39,8 +39,8 @@ void AddControlTips(Builder view) {
   AddControlTip(basics, "HOLD", "to swing", icons::Hand());
   AddControlTip(basics, "HIT", "every enemy", icons::Gloves());
   const Builder extras = kit::ShowWhile(row("Extras"), isFullMap);
-  AddControlTip(extras, "HOLD", "a friend to free", icons::Heart());
-  AddControlTip(extras, "HOLD", "a crate to throw", icons::Crate());
+  AddControlTip(extras, "FREE", "your friends", icons::Heart());
+  AddControlTip(extras, "THROW", "the crates", icons::Crate());
 }
 
 void BuildEdgeMarker(SceneObject& object) {
@@ -123,13 +123,16 @@ void AddProgressBar(Builder canvas) {
 
 void AddEdgeMarkers(Builder canvas) {
   constexpr float kInset = 92;
+  constexpr float kTitleAndProgress = 250;
   const Builder root = kit::SafeArea(canvas);
   root.transform().SetAsFirstSibling();
   auto& markers = root.Add<EdgeMarkers>();
   markers.markerTemplate = {"Edge Marker", BuildEdgeMarker};
-  markers.picture = root;
-  markers.track = root.Group("Track").FillX(kInset, kInset).FillY(kInset, 250 + kInset);
-  kit::ShowWhile(root, [] { return GameMode_Spider::Instance()->IsFighting(); });
+  const Builder picture = root.Group("Picture").FillY(0, kTitleAndProgress);
+  markers.picture = picture;
+  markers.track = picture.Group("Track").Fill(kInset);
+  // Slow motion comes with a close-up, which leaves nearly everybody out of the picture.
+  kit::ShowWhile(root, [] { return GameMode_Spider::Instance()->IsFighting() && Time::Scale() == 1; });
 }
 
 void AddWoundAlarm(Builder canvas, HeroBaseSpider& hero) {

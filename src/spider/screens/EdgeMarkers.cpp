@@ -1,5 +1,6 @@
 #include "spider/screens/EdgeMarkers.h"
 
+#include "engine/camera/Damping.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -13,7 +14,10 @@ constexpr float kFadeSeconds = 0.15f;
 // A marker shrinks between these distances from the hero, so that the nearest body stands out.
 constexpr float kNear = 9;
 constexpr float kFar = 26;
-constexpr float kFarScale = 0.65f;
+constexpr float kFarScale = 0.72f;
+// In units of the canvas.
+constexpr float kSpacing = 64;
+constexpr float kQueueStep = 104;
 
 Vec2 Project(const HeroBaseSpider& body, const RectTransform& onto) {
   return onto.ScreenToLocal(Camera::Main()->WorldToScreenPoint(body.Position())).value_or(Vec2(0));
@@ -42,10 +46,10 @@ void EdgeMarker::Init(HeroBaseSpider& target, RectTransform& within, RectTransfo
   allyFace->SetActive(target.heroSpiderType == HeroSpiderType::Ally);
 }
 
-void EdgeMarker::OnLateFrame() {
+void EdgeMarker::Follow(std::span<const Ref<EdgeMarker>> ahead) {
   look->alpha = Clamp01(look->alpha + (IsWanted() ? 1 : -1) * Time::RealDelta() / kFadeSeconds);
   if (body && look->alpha > 0) {
-    Place();
+    Place(ahead);
     allyHealth->fillAmount = body->HealthComponent().Percent();
     cry->SetActive(allyHealth->fillAmount < 1);
   }
@@ -55,13 +59,23 @@ bool EdgeMarker::IsWanted() const {
   return body && !body->IsDie() && !picture->LocalRect().Contains(Project(*body, *picture));
 }
 
-void EdgeMarker::Place() {
+void EdgeMarker::Place(std::span<const Ref<EdgeMarker>> ahead) {
   const HeroBaseSpider& hero = *GameMode_Spider::Instance()->player;
   const Rect& area = track->LocalRect();
   const Vec2 from = glm::clamp(Project(hero, *track), area.Min(), area.Max());
   const Vec2 to = Project(*body, *track);
   const float farness = Clamp01((glm::distance(hero.Position(), body->Position()) - kNear) / (kFar - kNear));
-  transform().SetLocalPosition({Exit(area, from, to), 0});
+  const Vec2 edge = Exit(area, from, to);
+  const Vec2 back = Normalized(from - to);
+  const auto isInTheWay = [this](const Ref<EdgeMarker>& other) {
+    return other->look->alpha > 0 && glm::distance(other->slot, slot) < kSpacing;
+  };
+  slot = edge;
+  for (size_t i = 0; i < ahead.size() && std::ranges::any_of(ahead, isInTheWay); ++i) {
+    slot += back * kQueueStep;
+  }
+  setBack = Lerp(setBack, glm::distance(edge, slot), CatchUp(kFadeSeconds));
+  transform().SetLocalPosition({edge + back * setBack, 0});
   transform().SetLocalScale(Lerp(1.f, kFarScale, farness));
   pointer->SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(to.y - from.y, to.x - from.x))});
 }
@@ -72,6 +86,12 @@ void EdgeMarkers::OnActivate() {
 
 void EdgeMarkers::OnDeactivate() {
   Server::Get<OnUpdateProgressSpider>().RemoveListener(this, &EdgeMarkers::OnUpdateProgress);
+}
+
+void EdgeMarkers::OnLateFrame() {
+  for (size_t i = 0; i < markers.size(); ++i) {
+    markers[i]->Follow(std::span(markers).first(i));
+  }
 }
 
 void EdgeMarkers::OnUpdateProgress(const std::vector<Ref<HeroBaseSpider>>& bodies, bool isInit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "framework/ui/BaseItem.h"
@@ -18,6 +19,8 @@ class EdgeMarker : public BaseItem {
 public:
   /// The marker's middle stays within `track`, its parent, and it shows while the body is outside `picture`.
   void Init(HeroBaseSpider& body, RectTransform& track, RectTransform& picture);
+  /// Once in each frame. It queues up behind any of `ahead` that is in its way.
+  void Follow(std::span<const Ref<EdgeMarker>> ahead);
 
   Ref<AlphaGroup> look;
   Ref<Transform> pointer;  ///< Points right until it is turned.
@@ -27,14 +30,14 @@ public:
   Ref<SceneObject> cry;  ///< Shown for an ally that has been hurt.
 
 private:
-  void OnLateFrame() override;
-
   bool IsWanted() const;
-  void Place();
+  void Place(std::span<const Ref<EdgeMarker>> ahead);
 
   Ref<HeroBaseSpider> body;
   Ref<RectTransform> track;
   Ref<RectTransform> picture;
+  Vec2 slot{0};       ///< Its place in the queue.
+  float setBack = 0;  ///< From the edge; it glides towards the slot.
 };
 
 /// Gives each of a level's enemies and allies an `EdgeMarker`.
@@ -47,6 +50,7 @@ public:
 private:
   void OnActivate() override;
   void OnDeactivate() override;
+  void OnLateFrame() override;
 
   void OnUpdateProgress(const std::vector<Ref<HeroBaseSpider>>& bodies, bool isInit);
 
