@@ -28,7 +28,7 @@ void CopyComponents::CopyComponent() {
   }
   CopyOver<Body>(source, target, &Body::constraints, &Body::mass, &Body::angularDrag, &Body::drag,
                  &Body::useGravity, &Body::isKinematic);
-  CopyOver<BoxCollider>(source, target, &BoxCollider::center, &BoxCollider::size, &BoxCollider::isTrigger);
+  CopyOver<BoxCollider>(source, target, &BoxCollider::centre, &BoxCollider::size, &BoxCollider::isTrigger);
   CopyOver<Joint>(source, target, &Joint::xMotion, &Joint::yMotion, &Joint::zMotion, &Joint::angularXMotion,
                   &Joint::angularYMotion, &Joint::angularZMotion);
 }

@@ -61,16 +61,6 @@ SpritePtr Sprite::Create(Vec2 size, Drawing drawing, SpriteBorder border, float 
   return SpritePtr(new Sprite(size, std::move(drawing), border, maxDensity));
 }
 
-const SpritePtr& Sprite::White() {
-  static const SpritePtr white = Create(
-      {4, 4},
-      [](Easel& easel) {
-        easel.Fill(easel.Everything(), Color{1, 1, 1, 1});
-      },
-      {}, 0.25f);
-  return white;
-}
-
 TextureRegion Sprite::Region(float pixelsPerUnit) const {
   const float density = std::min(LevelDensity(DensityLevel(pixelsPerUnit)), maxDensity);
   const int width = static_cast<int>(std::ceil(size.x * density));

@@ -38,9 +38,6 @@ public:
   /// `maxDensity` caps the texture pixels to a unit: soft pictures need few.
   static SpritePtr Create(Vec2 size, Drawing drawing, SpriteBorder border = {}, float maxDensity = 4);
 
-  /// Plain white. Drawing flat colour with it keeps the interface in one batch.
-  static const SpritePtr& White();
-
   Vec2 Size() const { return size; }
   const SpriteBorder& Border() const { return border; }
   bool IsSliced() const { return border.left + border.bottom + border.right + border.top > 0; }

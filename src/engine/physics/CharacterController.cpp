@@ -32,7 +32,7 @@ void CharacterController::Move(Vec3 motion) {
 
   const ColliderShape measures = Shape(transform().WorldScale());
   const auto capsule = detail::MakeShape(measures);
-  const Vec3 start = transform().TransformPoint(center);
+  const Vec3 start = transform().TransformPoint(centre);
   Vec3 at = start;
   grounded = false;
   for (int slide = 0; slide < kMaxSlides && glm::length(motion) > 1e-6f; ++slide) {

@@ -34,7 +34,7 @@ ColliderShape SphereCollider::Shape(Vec3 scale) const {
 }
 
 void CapsuleCollider::Span(Vec3 from, Vec3 to) {
-  center = (from + to) / 2.f;
+  centre = (from + to) / 2.f;
   length = glm::distance(from, to);
   direction = length > 0 ? (to - from) / length : Vec3(0, 1, 0);
 }

@@ -19,7 +19,7 @@ struct ColliderShape {
 /// without one it is scenery, which may still be moved. Fields and the transform may be changed at any time.
 class Collider : public Behaviour {
 public:
-  Vec3 center;
+  Vec3 centre;
   bool isTrigger = false;  ///< Reports what enters it (see `ContactListener`) and stops nothing.
 
   /// Two surfaces' values are multiplied. A body takes both from its first solid collider.

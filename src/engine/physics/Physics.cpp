@@ -82,19 +82,19 @@ std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float m
   return hits;
 }
 
-std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers,
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 centre, float radius, LayerMask layers,
                                                   Triggers triggers) {
   const btSphereShape sphere(std::max(radius, 0.f));
-  return Overlapping(*simulation, At(sphere, center), layers, triggers);
+  return Overlapping(*simulation, At(sphere, centre), layers, triggers);
 }
 
-bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
-  return !OverlapSphere(center, radius, layers, triggers).empty();
+bool Physics::CheckSphere(Vec3 centre, float radius, LayerMask layers, Triggers triggers) {
+  return !OverlapSphere(centre, radius, layers, triggers).empty();
 }
 
-bool Physics::CheckBox(Vec3 center, Vec3 size, LayerMask layers, Triggers triggers) {
+bool Physics::CheckBox(Vec3 centre, Vec3 size, LayerMask layers, Triggers triggers) {
   const auto box = detail::MakeShape({ColliderShape::Kind::Box, glm::abs(size) / 2.f});
-  return !Overlapping(*simulation, At(*box, center), layers, triggers).empty();
+  return !Overlapping(*simulation, At(*box, centre), layers, triggers).empty();
 }
 
 void Physics::BeginFrame(float /*realDelta*/) {

@@ -49,12 +49,12 @@ public:
   std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kUnlimited,
                                      LayerMask layers = kAllLayers, Triggers triggers = Triggers::Include);
 
-  std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
+  std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask layers = kAllLayers,
                                            Triggers triggers = Triggers::Include);
-  bool CheckSphere(Vec3 center, float radius, LayerMask layers = kAllLayers,
+  bool CheckSphere(Vec3 centre, float radius, LayerMask layers = kAllLayers,
                    Triggers triggers = Triggers::Include);
   /// The box lies along the world's axes.
-  bool CheckBox(Vec3 center, Vec3 size, LayerMask layers = kAllLayers, Triggers triggers = Triggers::Include);
+  bool CheckBox(Vec3 centre, Vec3 size, LayerMask layers = kAllLayers, Triggers triggers = Triggers::Include);
 
   /// For the components of this folder.
   detail::Simulation& Simulation() { return *simulation; }

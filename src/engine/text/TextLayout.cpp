@@ -77,10 +77,9 @@ TextLayout::TextLayout(std::string_view markup, const TextStyle& wanted, Vec2 bo
   size = block.size;
   lineCount = static_cast<int>(block.lines.size());
 
-  // Both enumerations run start, middle, end. Capitals are centred in the em, as the eye expects on a button.
-  const float across = static_cast<int>(style.align) / 2.f;
-  const float down = static_cast<int>(style.anchor) / 2.f;
-  float baseline = box.y - (box.y - size.y) * down - em * (1 + fonts.CapHeight() - style.drop) / 2;
+  const float across = static_cast<int>(style.align) / 2.f;  // 0 is left, 1 is right.
+  // Capitals are centred in the em, as the eye expects on a button.
+  float baseline = box.y - (box.y - size.y) / 2 - em * (1 + fonts.CapHeight() - style.drop) / 2;
   for (const TextLine& line : block.lines) {
     float pen = (box.x - (line.width + 2 * style.outline) * em) * across + style.outline * em;
     for (const ShapedGlyph& glyph : line.glyphs) {

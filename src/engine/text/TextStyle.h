@@ -5,9 +5,8 @@
 namespace engine {
 
 enum class TextAlign { Left, Centre, Right };
-enum class TextAnchor { Top, Middle, Bottom };
 
-/// How a text looks and how it fills its box.
+/// How a text looks and how it fills its box, in which it stands half-way up.
 struct TextStyle {
   float size = 48;  ///< The em, in the units of the box.
   Color color{1, 1, 1, 1};
@@ -15,7 +14,6 @@ struct TextStyle {
   float outline = 0;  ///< Thickness of the round outline, in ems.
   float drop = 0;     ///< How far the outline is drawn out downwards, in ems.
   TextAlign align = TextAlign::Centre;
-  TextAnchor anchor = TextAnchor::Middle;
   bool wrap = false;         ///< Breaks lines at the box's width. A line feed always breaks.
   float minScale = 0.4f;     ///< The text shrinks to fit its box, down to this share of `size`; 1 forbids it.
   float lineHeight = 1.15f;  ///< From baseline to baseline, in ems.

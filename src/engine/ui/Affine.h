@@ -21,8 +21,9 @@ struct Affine {
   /// The point that is mapped to `point`; none when the map flattens the plane.
   std::optional<Vec2> Undo(Vec2 point) const {
     const float area = x.x * y.y - x.y * y.x;
-    if (std::abs(area) < 1e-12f)
+    if (std::abs(area) < 1e-12f) {
       return std::nullopt;
+    }
     const Vec2 offset = point - origin;
     return Vec2{offset.x * y.y - offset.y * y.x, offset.y * x.x - offset.x * x.y} / area;
   }

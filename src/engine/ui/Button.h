@@ -21,8 +21,9 @@ struct ClickHandler {
   static ClickHandler Of(Target& target, Args... args) {
     return {TypeName<Target>() + "." + MethodName(Signature<Method>()),
             [owner = Ref<Target>(target), args...] {
-              if (owner)
+              if (owner) {
                 std::invoke(Method, *owner, args...);
+              }
             }};
   }
 

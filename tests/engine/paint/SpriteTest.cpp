@@ -70,13 +70,15 @@ TEST_F(SpriteTest, LargePicturesLeaveTheAtlasAloneAndOldOnesAreLetGo) {
 }
 
 TEST_F(SpriteTest, ARegionOutlivesItsPage) {
-  const TextureRegion white = Sprite::White()->Region();
+  const SpritePtr sprite =
+      Sprite::Create({4, 4}, [](Easel& easel) { easel.Fill(easel.Everything(), kWhite); });
+  const TextureRegion white = sprite->Region();
   for (int i = 0; i < 12; ++i) {
     Sprite::Create({1000, 100}, [](Easel&) {})->Region();
   }
-  EXPECT_NE(Sprite::White()->Region().texture, white.texture);
+  EXPECT_NE(sprite->Region().texture, white.texture);
   EXPECT_EQ(Sample(white, {0.5f, 0.5f}).a, 255);
-  EXPECT_EQ(Sample(Sprite::White()->Region(), {0.5f, 0.5f}).a, 255);
+  EXPECT_EQ(Sample(sprite->Region(), {0.5f, 0.5f}).a, 255);
 }
 
 }  // namespace

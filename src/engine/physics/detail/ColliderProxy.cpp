@@ -36,7 +36,7 @@ void ColliderProxy::Refresh() {
     measures = now;
     shape = MakeShape(now);
   }
-  placed = {*shape, ToBullet(transform.TransformPoint(collider.center), transform.Rotation() * now.rotation)};
+  placed = {*shape, ToBullet(transform.TransformPoint(collider.centre), transform.Rotation() * now.rotation)};
 }
 
 Solid::Part ColliderProxy::AsPart(const btTransform& origin) const {
