@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/FrameLoop.h"
+#include "content/theme/AppIcon.h"
 #include "engine/core/Trace.h"
 #include "engine/window/Window.h"
 
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
   engine::ShowTraces(options.engine.isTesting);
   try {
     app::Game game(options);
-    app::FrameLoop loop(game, engine::Provide<engine::Window>("Mishmash"));
+    auto& window = engine::Provide<engine::Window>("Mishmash");
+    window.SetIcon(content::AppIcon());
+    app::FrameLoop loop(game, window);
     while (loop.Turn()) {
     }
     return 0;

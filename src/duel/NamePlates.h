@@ -4,17 +4,20 @@
 
 #include "framework/Prelude.h"
 
-/// Keeps the two fighters' name plates readable: inside the picture, side by side in a clinch, and much the
-/// same size on the screen however far away the camera is.
+/// Keeps the two fighters' name plates readable: inside the picture, side by side in a clinch, under the feet
+/// rather than over the other fighter, and much the same size on the screen however far away the camera is.
 class NamePlates : public Behaviour {
 public:
   /// Each rests at the origin of a parent that stands above its fighter's head, and is about its bottom edge.
   std::array<Ref<Transform>, 2> plates;
   Vec2 size{2.2f, 0.95f};      ///< The room that one needs at scale 1.
   float naturalDistance = 22;  ///< From the camera, at which the scale is 1.
+  float figureHeight = 3.6f;   ///< From where a plate rests down to the soles.
 
 private:
   void OnLateFrame() override;
 
   float spread = 0;  ///< Of the second plate to the right, and of the first as far to the left.
+  std::array<bool, 2> isUnderfoot{};
+  std::array<float, 2> drop{};
 };

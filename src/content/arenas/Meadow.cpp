@@ -239,7 +239,7 @@ void AddRing(SceneObject& root) {
 }  // namespace
 
 void BuildMeadow(SceneObject& root) {
-  AddRing(root);
+  AddRing(AddPaddedWalls(root));
   Put<Ground>(root);
   Put<Fence>(root);
   AddMeadowDistance(root);

@@ -199,7 +199,7 @@ void Blink(SceneObject& light, float seconds) {
 }  // namespace
 
 void BuildRooftop(SceneObject& root) {
-  AddCage(root);
+  AddCage(AddPaddedWalls(root));
   Put<Tower>(root);
   AddCityDistance(root);
   for (const float x : {-6.4f, 16.f}) {

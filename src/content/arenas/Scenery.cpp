@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "content/effects/Effects.h"
+#include "duel/PaddedWalls.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -27,6 +29,16 @@ SceneObject& AddMesh(SceneObject& parent, std::shared_ptr<const Mesh> mesh, bool
   renderer.mesh = std::move(mesh);
   renderer.material = isFlat ? flat : solid;
   return prop;
+}
+
+SceneObject& AddPaddedWalls(SceneObject& root) {
+  SceneObject& object = SceneObject::Create("Padding", root.transform());
+  // Behind the fighters, whose tails, hats and weapons reach beyond their colliders.
+  object.transform().SetLocalPosition({0, 0, 1.2f});
+  auto& walls = object.Add<PaddedWalls>();
+  walls.halfSize = kArenaHalfSize;
+  walls.dust = effects::WallDust();
+  return object;
 }
 
 void Loop(SceneObject& prop, float seconds, const std::vector<BonePose>& poses) {

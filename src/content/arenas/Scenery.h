@@ -53,6 +53,9 @@ SceneObject& PutFar(SceneObject& parent, Vec3 at, float size) {
   return Put<Model>(parent, {Vec2(at) * unit, at.z}, size * unit);
 }
 
+/// The parent for the pieces of an arena's walls and ceiling, which wobble when they are hit.
+SceneObject& AddPaddedWalls(SceneObject& root);
+
 /// Keeps a prop moving through the poses, evenly in `seconds`, and round again.
 void Loop(SceneObject& prop, float seconds, const std::vector<BonePose>& poses);
 /// To and fro by `offset`, in world units.

@@ -241,7 +241,7 @@ void AddEruption(SceneObject& root) {
 }  // namespace
 
 void BuildVolcano(SceneObject& root) {
-  AddGate(root);
+  AddGate(AddPaddedWalls(root));
   AddEruption(root);
   Put<Ledge>(root);
   Put<Landscape>(root);

@@ -6,12 +6,15 @@
 #include "actors/stats/Bars.h"
 #include "actors/stats/HealthComponent.h"
 #include "actors/stats/StatsComponent.h"
+#include "content/arenas/Arenas.h"
 #include "content/duel/Armoury.h"
 #include "content/duel/Ragdoll.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Kit.h"
 #include "duel/AIRagdoll.h"
 #include "duel/BuffBase.h"
+#include "duel/FighterTrim.h"
+#include "duel/Followers.h"
 #include "duel/JointDance.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/particles/ParticleSystem.h"
@@ -88,6 +91,24 @@ void AddEffects(Builder root, HeroRagdollBase& fighter) {
   fighter.buffBase->powerShield = effects::AddPowerShield(buffs.transform());
 }
 
+void AddShadow(Builder root, HeroRagdollBase& fighter) {
+  const Builder holder = root.Child("Shadow");
+  holder.WorldCanvas("Canvas", {380, 380}, 0.01f)
+      .Rotation({90, 0, 0})
+      .Image("Blot", sprites::Shadow())
+      .Fill();
+  auto& shadow = holder.Add<FloorShadow>();
+  shadow.body = fighter.tfBody;
+  shadow.floorY = 0.05f - kArenaHalfSize;
+}
+
+void AddTrim(Builder root, HeroRagdollBase& fighter) {
+  auto& trim = root.Add<FighterTrim>();
+  trim.fighter = fighter;
+  trim.outlineColor = fighter.IsPlayer() ? theme::kWhite : Color::Hex(0x6b0b28);
+  trim.blinkColor = fighter.IsPlayer() ? theme::kDanger : theme::kWhite;
+}
+
 /// A fighter warms up, and cheers, for as long as it glows.
 void AddDance(HeroRagdollBase& fighter, const Ragdoll& ragdoll) {
   auto& dance = fighter.objPower->Add<JointDance>();
@@ -137,6 +158,8 @@ HeroRagdollBase& AddFighter(Builder parent, HeroRagdollType side, Vec3 position)
   ArmFighter(fighter, ragdoll[left].transform(), ragdoll[right].transform());
   AddNamePlate(root, fighter);
   AddEffects(root, fighter);
+  AddShadow(root, fighter);
+  AddTrim(root, fighter);
   AddDance(fighter, ragdoll);
   AddCloseUp(root, fighter);
   return fighter;

@@ -5,6 +5,7 @@
 #include "content/duel/Armoury.h"
 #include "content/duel/WeaponEffects.h"
 #include "content/kit/Kit.h"
+#include "duel/Followers.h"
 #include "duel/weapons/WeaponBox.h"
 #include "engine/physics/CharacterController.h"
 
@@ -41,11 +42,30 @@ void AddCrate(Builder root) {
            {0.75f, {}, 0, -0.08f}});
 }
 
+/// The camera minds only the fighters.
+void AddSign(Builder root) {
+  const Builder holder = root.Child("Sign");
+  const Builder look = holder.Child("Look").Hidden();
+  const Builder face = look.WorldCanvas("Face", {120, 120}, 1 / 960.f);
+  const Builder pointer = face.Group("Pointer");
+  pointer.Icon("Arrow", icons::Arrow(), 70).Centre(76, 0);
+  kit::Pulse(face.Image("Bead", sprites::Dot(theme::Tone::White)).Fill())
+      .Icon("Box", icons::QuestionBox(), 76);
+
+  auto& sign = holder.Add<OffScreenSign>();
+  sign.look = look;
+  sign.pointer = pointer;
+  // Clear of the buttons at the top, and of the banner.
+  sign.track = Rect::FromCorners({-0.76f, -0.7f}, {0.76f, 0.64f});
+  sign.picture = Rect::FromCorners({-1, -0.84f}, {1, 0.9f});
+}
+
 void BuildWeaponBox(Builder root) {
   auto& box = root.Add<WeaponBox>();
   // Slow enough to be caught on the way down.
   box.gravity = -9;
   AddCrate(root);
+  AddSign(root);
   BoxTwinkles(root);
   box.objLanded = BoxBeacon(root, -kHalfSide);
 

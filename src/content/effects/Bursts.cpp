@@ -85,6 +85,13 @@ Template Impact() {
                           Flash(sprites::HitBurst(), 1, 0.22f)});
 }
 
+Template WallDust() {
+  ParticleStyle dust = Billows(5, 0.65f, 1.1f, {kWhite, kCard});
+  dust.unscaledTime = true;
+  dust.lifetime = {0.3f, 0.45f};
+  return Burst("WallDust", {dust});
+}
+
 Template Equip() {
   return Burst("Equip",
                {Shockwave(kGold, 3), Streaks(10, 1.6f, {kWhite, kGold}),

@@ -12,6 +12,7 @@ namespace content::effects {
 engine::Template LimbHit();
 engine::Template WeaponHit();  ///< Larger and hotter: a blade, a falling fist.
 engine::Template Impact();     ///< Small: a bullet on a wall or a body.
+engine::Template WallDust();   ///< A fighter bumps into a wall.
 engine::Template Equip();      ///< A weapon appears in a hand.
 engine::Template KnockOut();   ///< Takes the place of the loser's body.
 engine::Template SmokePuff();  ///< A figure vanishes.

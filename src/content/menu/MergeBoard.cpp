@@ -33,8 +33,9 @@ void AddStarChance(Builder area, HeroMerger& board) {
     star->SetActive(false);
   }
 
-  const kit::Bar bar = kit::ProgressBar(chance, "Bar", Tone::Gold, {330, 44});
-  board.sldStar = bar.root.Bottom(14).Move(-56, 0).Add<Slider>();
+  const kit::Bar bar = kit::ProgressBar(chance, "Bar", Tone::Gold, {330, 54});
+  bar.root.Text("Caption", theme::kBody.Sized(34), "Star chance");
+  board.sldStar = bar.root.Bottom(8).Move(-56, 0).Add<Slider>();
   board.sldStar->fill = bar.fill;
   board.txtStarRate = bar.root.Text("Rate", theme::kBody.Sized(48), "0%").Size(120, 64).Right(-124);
 }

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "meta/tutorial/Hands.h"
 #include "meta/tutorial/HoleMask.h"
+#include "meta/tutorial/LessonCaption.h"
 #include "meta/tutorial/PopupHandSuggest.h"
 #include "meta/tutorial/PopupTutorial.h"
 #include "meta/tutorial/StepTexts.h"
@@ -12,20 +13,22 @@ namespace {
 
 /// Above a lifted target.
 constexpr int kHandOrder = 20;
+/// At the sizes that the lessons ask for, this goes round a cell, a tab and a button.
+constexpr Vec3 kHoleShape{1.65f, 0.88f, 1};
 
 template <class Hand>
 Hand& AddHand(Builder root) {
   // Sorted apart, so that the target's neighbours do not cover it and its list does not clip it.
   const Builder holder = root.Group("Pointer").Size(0).Sorted(kHandOrder, SortingLayer::Top);
   auto& hand = holder.Add<Hand>();
-  // Off the middle and from the side: it leaves a label or a face readable, and keeps clear of the banner.
-  hand.bg = kit::TappingHand(holder).Move(62, -34).Rotation({0, 0, 48}).Hidden();
+  // From the side, to keep clear of the banner.
+  hand.bg = kit::TappingHand(holder).Rotation({0, 0, 48}).Hidden();
   return hand;
 }
 
 HoleMask& AddDarkness(Builder root) {
   const Builder holder = root.Group("Spotlight").Size(0);
-  const Builder hole = kit::Spotlight(holder);
+  const Builder hole = kit::Spotlight(holder).Scale(kHoleShape);
   auto& mask = holder.Add<HoleMask>();
   mask.bg = hole;
   mask.imgHoleMask = hole;
@@ -53,6 +56,16 @@ TapContinue& AddTapToContinue(Builder root) {
   return tap;
 }
 
+void AddCaption(Builder root, PointingHand& hand) {
+  const Builder holder = root.Group("Caption");
+  const Builder card = holder.Image("Card", sprites::Card()).Size(940, 150).Hidden();
+  auto& caption = holder.Add<LessonCaption>();
+  caption.hand = hand;
+  caption.card = card.rect();
+  caption.label = card.Text("Words", theme::kOnCard.Sized(60)).FillX(30, 30).FillY(22, 12);
+  caption.gap = 150;
+}
+
 void BuildOverlay(Builder root, PopupTutorial& popup) {
   kit::Overlay(root.Blocking(), popup);
   popup.bg = root;
@@ -60,6 +73,7 @@ void BuildOverlay(Builder root, PopupTutorial& popup) {
   popup.tutorialContent = AddExplanation(root);
   popup.tapContinue = AddTapToContinue(root);
   popup.HandTut_ = AddHand<HandTut>(root);
+  AddCaption(root, *popup.HandTut_);
 }
 
 void BuildHint(Builder root, PopupHandSuggest& popup) {

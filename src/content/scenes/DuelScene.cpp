@@ -58,7 +58,12 @@ CameraManager_Ragdoll& AddCameras(Builder scene, HeroRagdollBase& player, HeroRa
   // The fighters stand above the middle, clear of the cards and of the thumb.
   fightView.followOffset = {0, -0.7f, 0};
   fightView.lag = 0.16f;
-  fightView.framing = {.group = group, .margin = 0.45f, .minDistance = 22, .maxDistance = 90};
+  fightView.framing = {.group = group,
+                       .margin = 0.45f,
+                       .coveredTop = 0.2f,
+                       .coveredBottom = 0.16f,
+                       .minDistance = 22,
+                       .maxDistance = 90};
   // Beyond the walls there is only room for what the controls cover.
   fightView.framing.bounds =
       Rect::FromCorners(Vec2(-kArenaHalfSize) - Vec2(1.8f, 5), Vec2(kArenaHalfSize) + Vec2(1.8f, 7));

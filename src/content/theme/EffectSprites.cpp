@@ -10,7 +10,9 @@ using namespace brushes;
 void Hole(Easel& easel, float roundness) {
   const Vec2 size = easel.Size() * kHoleShare;
   easel.Fill(easel.Everything(), kWhite);
-  easel.Erase(Shape::Box({0, 0}, size, roundness * size.x / 2), 12);
+  easel.Erase(Shape::Box({0, 0}, size, roundness * size.x / 2), 28);
+  // The target is lifted above all this. A little shade keeps its neighbours from looking like targets too.
+  easel.Fill(easel.Everything(), White(0.45f));
 }
 
 }  // namespace

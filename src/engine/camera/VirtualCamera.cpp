@@ -12,23 +12,25 @@ namespace {
 /// a pyramid that opens backwards.
 class Vantage {
 public:
-  Vantage(const TargetGroup& group, Quat toView, Vec2 halfView, float margin) : halfView(halfView) {
-    for (const TargetGroup::Member& member : group.members) {
+  Vantage(const GroupFraming& framing, Quat toView, Vec2 halfView, float margin)
+      : above(halfView * Vec2(1, 1 - 2 * framing.coveredTop)),
+        below(halfView * Vec2(1, 1 - 2 * framing.coveredBottom)) {
+    for (const TargetGroup::Member& member : framing.group->members) {
       if (member.Counts()) {
         const Vec3 at = toView * member.target->Position();
-        const Vec2 slack = halfView * at.z - (member.radius + margin);
-        low = glm::max(low, Vec2(at) - slack);
-        high = glm::min(high, Vec2(at) + slack);
+        const float reach = member.radius + margin;
+        low = glm::max(low, Vec2(at) + reach - above * at.z);
+        high = glm::min(high, Vec2(at) - reach + below * at.z);
       }
     }
   }
 
   /// The nearest place to `wish` among them, going no further back than `farthestZ`.
   Vec3 Admit(Vec3 wish, float farthestZ) const {
-    const Vec2 tip = (high - low) / (2.f * halfView);
+    const Vec2 tip = (high - low) / (above + below);
     const float z = std::max(std::min({wish.z, tip.x, tip.y}), farthestZ);
-    const Vec2 from = low + halfView * z;
-    const Vec2 to = high - halfView * z;
+    const Vec2 from = low + above * z;
+    const Vec2 to = high - below * z;
     // When the group does not fit, `from` has passed `to`, and the wish decides who is cut off.
     return {glm::clamp(Vec2(wish), glm::min(from, to), glm::max(from, to)), z};
   }
@@ -36,7 +38,9 @@ public:
 private:
   static constexpr float kFar = 1e9f;
 
-  Vec2 halfView;
+  /// What is clear of the picture at a distance of 1: up and right of its middle, and down and left.
+  Vec2 above;
+  Vec2 below;
   Vec2 low{-kFar};
   Vec2 high{kFar};
 };
@@ -80,7 +84,7 @@ Vec3 VirtualCamera::FrameGroup(Vec2 halfView) const {
 
   const Vec2 toSpan = framing.minView / (2.f * halfView);
   const Vec3 wish = middle - kForward * std::max({framing.minDistance, toSpan.x, toSpan.y});
-  const Vantage roomy(group, toView, halfView, framing.margin);
+  const Vantage roomy(framing, toView, halfView, framing.margin);
   Vec3 goal = roomy.Admit(wish, farthestZ);
   if (const std::optional<Rect>& bounds = framing.bounds) {
     const Vec2 play = glm::max(bounds->Size() / 2.f - halfView * (middle.z - goal.z), Vec2(0));
@@ -88,7 +92,7 @@ Vec3 VirtualCamera::FrameGroup(Vec2 halfView) const {
     goal = roomy.Admit({within, goal.z}, farthestZ);
   }
   const Vec3 lagging = toView * Approach(toWorld * goal);
-  return toWorld * Vantage(group, toView, halfView, 0).Admit(lagging, farthestZ);
+  return toWorld * Vantage(framing, toView, halfView, 0).Admit(lagging, farthestZ);
 }
 
 CameraPose VirtualCamera::Shaken(CameraPose pose) const {

@@ -23,6 +23,9 @@ struct CameraNoise {
 struct GroupFraming {
   Ref<TargetGroup> group;
   float margin = 1;  ///< Room around the members that it aims for. Its lag may use this up, but no more.
+  /// The shares of the picture's height that lie under the interface. Members are kept out of them.
+  float coveredTop = 0;
+  float coveredBottom = 0;
   float minDistance = 10;
   float maxDistance = 100;
   Vec2 minView;  ///< The least that the picture spans at the group's depth, whatever the screen's shape.

@@ -128,6 +128,17 @@ void NativeWindow::Open(const char* title, int width, int height, Uint32 flags) 
   KeepDriverLoaded();
 }
 
+void NativeWindow::SetIcon(const Texture& picture) {
+  // Left premultiplied, which only darkens the soft edge a little. SDL copies the pixels.
+  std::vector<Pixel> pixels(picture.Pixels().begin(), picture.Pixels().end());
+  if (SDL_Surface* icon =
+          SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.Width(), picture.Height(), 32,
+                                             4 * picture.Width(), SDL_PIXELFORMAT_RGBA32)) {
+    SDL_SetWindowIcon(window.get(), icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
 void NativeWindow::Swap() {
   const Screen& screen = Use<Screen>();
   if (std::exchange(swapInterval, screen.vSyncCount) != screen.vSyncCount) {

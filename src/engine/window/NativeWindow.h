@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/render/Pass.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ public:
   NativeWindow(const std::string& title, int width, int height);
 
   bool IsOnDesktop() const { return onDesktop; }
+  void SetIcon(const Texture& picture);
   /// Heeds what `Screen` says about vertical sync and sleep.
   void Swap();
 

@@ -42,6 +42,10 @@ Window::Window(const std::string& title)
 
 Window::~Window() = default;
 
+void Window::SetIcon(const Texture& picture) {
+  native->SetIcon(picture);
+}
+
 void Window::PumpEvents() {
   DeliverEvents(*native);
 }

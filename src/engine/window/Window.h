@@ -31,6 +31,8 @@ public:
   explicit Window(const std::string& title);
   ~Window() override;
 
+  void SetIcon(const Texture& picture);
+
   /// Hands what has happened to `Touch`, `Keys`, `Lifecycle` and `Screen`. Call it between frames.
   void PumpEvents();
   /// The same, after sleeping until something happens or a quarter of a second is over. True when the picture

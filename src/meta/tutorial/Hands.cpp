@@ -6,6 +6,10 @@
 
 namespace {
 
+/// From a control's middle, in shares of its size: the hand leaves a label or a face readable.
+constexpr Vec2 kFingertipPlace{0.33f, -0.2f};
+constexpr Vec2 kLargestControl{300, 400};
+
 bool IsInPlainSight(SceneObject& control) {
   const Rect shown = RectTransform::Of(control).ScreenRect();
   if (shown.IsEmpty()) {
@@ -36,6 +40,9 @@ void PointingHand::PointAt(Transform& target) {
   transform().SetParent(target, false);
   transform().SetLocalPosition(Vec3(0));
   transform().SetLocalScale(1);
+  if (const Ref<RectTransform> control = target.object().Get<RectTransform>()) {
+    RectTransform::Of(*bg).SetAnchoredPosition(glm::min(control->Size(), kLargestControl) * kFingertipPlace);
+  }
   bg->SetActive(true);
 }
 

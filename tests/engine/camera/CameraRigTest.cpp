@@ -62,6 +62,15 @@ TEST_F(CameraRigTest, KeepsWithinItsBoundsUnlessThatWouldHideAMember) {
   EXPECT_TRUE(Sees(hero.Position()));
 }
 
+TEST_F(CameraRigTest, KeepsMembersOutOfWhatTheInterfaceCovers) {
+  auto& group = Make<TargetGroup>();
+  group.members = {{At({0, 9, 0}).transform()}, {At({0, -9, 0}).transform()}};
+  Make<VirtualCamera>().framing = {.group = group, .margin = 0, .coveredTop = 0.25f, .coveredBottom = 0.1f};
+  RunFrames();
+  EXPECT_NEAR(camera.WorldToScreenPoint({0, 9, 0}).y / camera.PixelRect().Size().y, 0.75f, 1e-3f);
+  EXPECT_NEAR(camera.WorldToScreenPoint({0, -9, 0}).y / camera.PixelRect().Size().y, 0.1f, 1e-3f);
+}
+
 TEST_F(CameraRigTest, SpansItsLeastViewAndStopsAtItsBounds) {
   auto& group = Make<TargetGroup>();
   group.members = {{At({1, 30, 0}).transform(), 1, 0.5f}};

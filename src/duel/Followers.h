@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+/// Stands in for its parent while that is out of the picture: it waits at the nearest edge and points the
+/// way, at one size on the screen.
+class OffScreenSign : public Behaviour {
+public:
+  Ref<SceneObject> look;       ///< A child.
+  Ref<Transform> pointer;      ///< Points right until it is turned.
+  Rect track{-1, -1, 2, 2};    ///< Where it may stand, in half sizes of the picture from its middle.
+  Rect picture{-1, -1, 2, 2};  ///< Where the parent counts as seen, in the same units.
+
+private:
+  void OnLateFrame() override;
+};
+
+/// Lies on the floor under a body, and shrinks away as that rises.
+class FloorShadow : public Behaviour {
+public:
+  Ref<Transform> body;
+  float floorY = 0;
+  float goneAtHeight = 9;
+
+private:
+  void OnLateFrame() override;
+};
