@@ -18,7 +18,7 @@ class FighterTrim : public Behaviour {
 public:
   Ref<HeroRagdollBase> fighter;
   Color outlineColor;
-  float outline = 1.7f;  ///< See `Material::outline`.
+  float outline = 1;  ///< See `Material::outline`.
   Color blinkColor;
   float blinkSeconds = 0.14f;  ///< Real ones: most hits start the slow motion.
 

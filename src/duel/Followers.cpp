@@ -3,22 +3,38 @@
 #include "engine/render/Camera.h"
 #include "meta/Reveal.h"
 
+namespace {
+
+/// From the camera: so near that nothing hides the sign.
+constexpr float kSignDistance = 8;
+
+}  // namespace
+
+void OffScreenSign::OnFirstFrame() {
+  Transform& holder = SceneObject::Create("Sign", Camera::Main()->transform()).transform();
+  holder.SetLocalPosition(kForward * kSignDistance);
+  holder.SetLocalScale(Camera::Main()->HalfHeightAt(kSignDistance));
+  look->transform().SetParent(holder, false);
+}
+
+void OffScreenSign::OnDeactivate() {
+  if (look) {
+    look->SetActive(false);
+  }
+}
+
 void OffScreenSign::OnLateFrame() {
-  // Near the camera, so that nothing hides it.
-  constexpr float kDistance = 8;
   const Camera& camera = *Camera::Main();
-  const auto halfViewAt = [&](float z) { return Vec2(camera.Aspect(), 1) * camera.HalfHeightAt(z); };
-  const Vec3 eye = camera.transform().Position();
-  const Vec3 subject = transform().Parent()->Position() - eye;
-  const Vec2 place = Vec2(subject) / halfViewAt(subject.z);
+  const Vec2 shape(camera.Aspect(), 1);
+  const Vec3 subject = transform().Position() - camera.transform().Position();
+  const Vec2 place = Vec2(subject) / (shape * camera.HalfHeightAt(subject.z));
   if (picture.Contains(place)) {
     look->SetActive(false);
     return;
   }
   const Vec2 stand = glm::clamp(place, track.Min(), track.Max());
-  const Vec2 way = (place - stand) * halfViewAt(1);
-  transform().SetPosition(eye + Vec3(stand * halfViewAt(kDistance), kDistance));
-  transform().SetLocalScale(halfViewAt(kDistance).y);
+  const Vec2 way = (place - stand) * shape;
+  look->transform().SetLocalPosition({stand * shape, 0});
   pointer->SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
   PopIn(*look);
 }

@@ -32,6 +32,12 @@ TEST_P(MergeLessonsTest, HandLeadsThroughMergingItemsWithAHero) {
   EXPECT_EQ(Lesson(), TutState::Done);
 }
 
+TEST_P(MergeLessonsTest, ACellIsExplainedInTheWordsOfItsLesson) {
+  LaunchToMenu({.lesson = TutState::MergeItemAndHero});
+  Step(2);
+  EXPECT_THAT(Look().texts, testing::Contains("Start with two items"));
+}
+
 TEST_P(MergeLessonsTest, ThirdHeroStartsTheHeroLessonOnce) {
   LaunchToMenu({.hadHeroLesson = false, .heroes = 2});
   for (int cell = 0; cell < 3; ++cell) {

@@ -7,6 +7,7 @@
 #include "data/keys/TagKeys.h"
 #include "duel/Attacker.h"
 #include "duel/HeroRagdollBase.h"
+#include "duel/weapons/Flail.h"
 #include "duel/weapons/WeaponRagdoll.h"
 #include "duel/weapons/Weapon_1_Gloves.h"
 #include "duel/weapons/Weapon_2_Sword.h"
@@ -20,6 +21,8 @@ namespace {
 // the right one points its weapon at the opponent.
 constexpr float kLeftRoll = 60;
 constexpr float kRightRoll = 70;
+/// The chicken hits whatever it touches, so at rest it must not reach the opponent's starting place.
+constexpr float kChickenRaise = 50;
 /// Long weapons lean towards the camera, to pass in front of the head.
 constexpr Vec3 kLean{-20, 0, 0};
 
@@ -73,11 +76,10 @@ void BuildShield(Builder root, float mountRoll) {
   Model(root, WeaponType::weapon_3_shield).Position({0, 0, -0.15f}).Rotation({0, 0, -mountRoll});
 }
 
-void BuildChicken(Builder root) {
-  root.Add<Weapon_4_Chicken>();
-  Model(root, WeaponType::weapon_4_chicken).Rotation(kLean);
-  // Any longer, and it slaps the bot before that has a run-up, and so holds it off for good.
-  Reach(root, 1.55f);
+void BuildChicken(Builder root, float raise) {
+  root.Rotation({0, 0, raise}).With<Weapon_4_Chicken>().Add<Flail>().rest = raise;
+  Model(root, WeaponType::weapon_4_chicken).Rotation(kLean).Scale(1.3f);
+  Reach(root, 2.05f);
   ChickenFeathers(root);
 }
 
@@ -99,7 +101,9 @@ void ArmFighter(HeroRagdollBase& fighter, Transform& leftHand, Transform& rightH
       "Weapons/Sword", [bearer = Ref<HeroRagdollBase>(fighter)](Builder root) { BuildSword(root, bearer); }};
   fighter.weapon_3_shield = {
       "Weapons/Shield", [roll = Outward(leftHand, kLeftRoll)](Builder root) { BuildShield(root, roll); }};
-  fighter.weapon_4_chicken = {"Weapons/Chicken", BuildChicken};
+  fighter.weapon_4_chicken = {"Weapons/Chicken", [raise = Outward(rightHand, -kChickenRaise)](Builder root) {
+                                BuildChicken(root, raise);
+                              }};
   AddMount(fighter, leftHand, false);
   AddMount(fighter, rightHand, true);
 }

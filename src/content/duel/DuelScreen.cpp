@@ -56,7 +56,7 @@ void AddSkillButton(Builder view, Screen& popup) {
   };
 
   const Builder idle = button.Group("Inactive");
-  face(idle, Tone::Slate, theme::kSlate);
+  face(idle, Tone::Slate, Color{0, 0, 0.3f, 0.35f});
   popup.objSkillInActive = idle;
 
   // The countdown belongs to the active look: the chicken counts down too, to nothing.

@@ -105,7 +105,8 @@ void AddShadow(Builder root, HeroRagdollBase& fighter) {
 void AddTrim(Builder root, HeroRagdollBase& fighter) {
   auto& trim = root.Add<FighterTrim>();
   trim.fighter = fighter;
-  trim.outlineColor = fighter.IsPlayer() ? theme::kWhite : Color::Hex(0x6b0b28);
+  trim.outlineColor = fighter.IsPlayer() ? theme::kInk : Color::Hex(0xd40f38);
+  trim.outline = fighter.IsPlayer() ? 1.25f : 1.8f;
   trim.blinkColor = fighter.IsPlayer() ? theme::kDanger : theme::kWhite;
 }
 

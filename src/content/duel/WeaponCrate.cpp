@@ -6,8 +6,10 @@
 #include "content/duel/WeaponEffects.h"
 #include "content/kit/Kit.h"
 #include "duel/Followers.h"
+#include "duel/screens/PopupRagdollKO.h"
 #include "duel/weapons/WeaponBox.h"
 #include "engine/physics/CharacterController.h"
+#include "services/popups/PopupBlockOperation.h"
 
 namespace content {
 namespace {
@@ -44,19 +46,20 @@ void AddCrate(Builder root) {
 
 /// The camera minds only the fighters.
 void AddSign(Builder root) {
-  const Builder holder = root.Child("Sign");
-  const Builder look = holder.Child("Look").Hidden();
-  const Builder face = look.WorldCanvas("Face", {120, 120}, 1 / 960.f);
+  const Builder look = root.Child("Sign").Hidden();
+  const Builder face = look.WorldCanvas("Face", {120, 120}, 1 / 820.f);
+  // The knock-out blocks the screen, and then shows its banner.
+  kit::ShowWhile(face, [] { return !PopupBlockOperation::Instance() && !PopupRagdollKO::Instance(); });
   const Builder pointer = face.Group("Pointer");
   pointer.Icon("Arrow", icons::Arrow(), 70).Centre(76, 0);
   kit::Pulse(face.Image("Bead", sprites::Dot(theme::Tone::White)).Fill())
       .Icon("Box", icons::QuestionBox(), 76);
 
-  auto& sign = holder.Add<OffScreenSign>();
+  auto& sign = root.Add<OffScreenSign>();
   sign.look = look;
   sign.pointer = pointer;
   // Clear of the buttons at the top, and of the banner.
-  sign.track = Rect::FromCorners({-0.76f, -0.7f}, {0.76f, 0.64f});
+  sign.track = Rect::FromCorners({-0.72f, -0.68f}, {0.72f, 0.62f});
   sign.picture = Rect::FromCorners({-1, -0.84f}, {1, 0.9f});
 }
 

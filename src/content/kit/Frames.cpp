@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RayFan.h"
 #include "engine/ui/SafeAreaFit.h"
+#include "framework/effects/Curtain.h"
 #include "framework/popups/PopupManager.h"
 
 namespace content::kit {
@@ -22,6 +23,10 @@ Builder Interface(Builder scene, Over over) {
   canvas.object().SetLayer(kInterfaceLayer);
   canvas.Group("Popups").Add<PopupManager>();
   return canvas;
+}
+
+void FadeIn(Builder canvas) {
+  canvas.Image("Curtain", kWhite).Gradient(theme::kRewardSky.top, theme::kRewardSky.bottom).With<Curtain>();
 }
 
 void WorldCamera(Builder scene) {

@@ -27,6 +27,9 @@ enum class Over {
 /// Gives a scene its interface camera, canvas and `PopupManager`. Answers the canvas.
 Builder Interface(Builder scene, Over over);
 
+/// Softens the cut into a scene: the loading screen's sky covers the canvas, and fades. It takes no touches.
+void FadeIn(Builder canvas);
+
 /// The main camera of a fight. It stands wherever the scene's live `VirtualCamera` says.
 void WorldCamera(Builder scene);
 

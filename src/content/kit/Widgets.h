@@ -60,7 +60,7 @@ Builder Spinner(Builder parent, float size);
 /// A hand that taps the middle of the answered group, which is a point.
 Builder TappingHand(Builder parent, float size = 190);
 
-/// Darkens all but a hole `kSpotlightSize` wide at the answered image; move and scale that. Give it
+/// Darkens all, but less so a hole `kSpotlightSize` wide at the answered image; move and scale that. Give it
 /// `sprites::SquareHole` for a square hole.
 constexpr float kSpotlightSize = 170;
 Builder Spotlight(Builder parent, Color shade = theme::kDim.WithAlpha(0.72f));

@@ -90,6 +90,7 @@ Joystick& AddStick(Builder canvas) {
 
 void BuildDuel(Builder scene) {
   const Builder canvas = kit::Interface(scene, kit::Over::World).With<UIGamePlay>();
+  kit::FadeIn(canvas);
   PlacePreviews(scene.object());
   scene.Child("Hints").Add<HandSuggestManager>();
   AddWalls(scene);

@@ -15,7 +15,7 @@ namespace {
 template <class Entry>
 void BuildScreenScene(Builder scene) {
   PlacePreviews(scene.object());
-  kit::Interface(scene, kit::Over::Nothing).Add<Entry>();
+  kit::FadeIn(kit::Interface(scene, kit::Over::Nothing).With<Entry>());
 }
 
 void BuildFirstScene(Builder scene) {

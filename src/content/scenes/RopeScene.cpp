@@ -42,6 +42,7 @@ CameraManager_Spider& AddCameras(Builder scene, PlayerSpider& hero) {
 
 void BuildRopeScene(Builder scene) {
   const Builder canvas = kit::Interface(scene, kit::Over::World).With<UIGamePlay_Spider>();
+  kit::FadeIn(canvas);
   rope::AddProgressBar(canvas);
   rope::AddEdgeMarkers(canvas);
   PlacePreviews(scene.object());

@@ -148,6 +148,9 @@ void BuildChooser(Builder root, PopupSelectGame& chooser) {
   chooser.arrow_2 = panel.Icon("Down", icons::Arrow(), 90).Bottom(20).Rotation({0, 0, -90});
   kit::TitleRibbon(panel, "CHOOSE A HERO", Tone::Video, 900, 0.8f).At(anchor::kTop, 0, -5);
 
+  const Builder prompt =
+      area.Text("Prompt", theme::kBody.Sized(64), "Tap a hero to fight with").Size(900, 100).Bottom(80);
+  kit::ShowWhile(prompt, [&chooser] { return chooser.AwaitsChoice(); });
   const Builder play =
       kit::Pulse(area.Group("Play").Size(kit::kButtonSize.x, kit::kButtonSize.y).Bottom(44), 1.05f);
   chooser.objButtonPlay =

@@ -45,7 +45,7 @@ Builder Eager(Builder parent, float y) {
 }
 
 void BuildWin(Builder root, PopupWin& popup) {
-  kit::Sunburst(root, 2600, kGoldenRays.WithAlpha(0.3f)).Centre(0, 590);
+  kit::Sunburst(root, 2600, theme::kViolet.WithAlpha(0.6f)).Centre(0, 590);
   const Builder stage = kit::Stage(root, popup);
 
   const Builder body = stage.Group("Body").Size(1080, 1400).Centre(0, -240);

@@ -31,7 +31,8 @@ SpritePtr Pedestal();      ///< 250 x 130; a figure's feet belong 20 above its m
 SpritePtr Shadow();        ///< A soft ink ellipse for the ground under a figure.
 SpritePtr JoystickBase();
 SpritePtr JoystickKnob();
-SpritePtr RoundHole();   ///< White, with a soft hole `kHoleShare` of its width. See `kit::Spotlight`.
+SpritePtr
+RoundHole();  ///< White, with a soft, half clear hole `kHoleShare` of its width. See `kit::Spotlight`.
 SpritePtr SquareHole();  ///< The same with a rounded square.
 constexpr float kHoleShare = 0.85f;
 

@@ -16,6 +16,8 @@ public:
   void ButtonPlay();
   void ButtonClose() { Dismiss(); }
   void ButtonHome() { Dismiss(); }
+  /// There are heroes, and none of them is chosen.
+  bool AwaitsChoice() const { return !lstMaterial.empty() && !currentItemHeroSelectGame; }
 
   /// Hands over the number of the `ModeType` to play:
   /// the duel, unless remote configuration asks for the other.

@@ -136,7 +136,7 @@ TEST_F(KitTest, ControlsStayInTheSafeAreaAndOffTheBannerOnAnyScreen) {
   }
 }
 
-TEST_F(KitTest, TheSpotlightDarkensEverythingButItsHoleOnce) {
+TEST_F(KitTest, TheSpotlightDarkensEverythingOnceAndItsHoleLess) {
   Builder(*canvas).Image("Paper", kWhite);
   kit::Spotlight(*canvas, kBlack.WithAlpha(0.5f)).Centre(-201, 333).Scale(1.3f);
   RunFrames();
@@ -146,7 +146,7 @@ TEST_F(KitTest, TheSpotlightDarkensEverythingButItsHoleOnce) {
   for (int y = 0; y < picture.Height(); ++y) {
     for (int x = 0; x < picture.Width(); ++x) {
       const float beyondEdge = glm::distance(Vec2(x, y), hole) - kit::kSpotlightSize * 1.3f / 4;
-      wrong += std::abs(beyondEdge) > 6 && std::abs(picture.At(x, y).r - (beyondEdge > 0 ? 128 : 255)) > 2;
+      wrong += std::abs(beyondEdge) > 11 && std::abs(picture.At(x, y).r - (beyondEdge > 0 ? 128 : 198)) > 2;
     }
   }
   EXPECT_EQ(wrong, 0);

@@ -2,8 +2,10 @@
 
 #include "content/duel/Armoury.h"
 #include "duel/DuelTest.h"
+#include "duel/Followers.h"
 #include "duel/weapons/WeaponBase.h"
 #include "duel/weapons/WeaponBox.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -21,6 +23,20 @@ TEST_F(WeaponBoxTest, OnlyThePlayerGetsTheChickenAndACatchInTheAirLeavesNoMark) 
     EXPECT_EQ(fighter->currentWeapon->object().Name(), expected);
   }
   EXPECT_FALSE(DataManager::Instance().TutorialPrefs().pickWeaponOneTimes);
+}
+
+TEST_F(WeaponBoxTest, ASignStaysInThePictureOnlyWhileTheBoxIsOutOfIt) {
+  Enter();
+  SceneObject& box = Instantiate(content::WeaponBoxTemplate(), {8, 7, 0});
+  const SceneObject& sign = *box.Get<OffScreenSign>()->look;
+  RunSeconds(0.3f);
+  EXPECT_TRUE(sign.IsActive());
+  const Camera& camera = *Camera::Main();
+  EXPECT_TRUE(camera.PixelRect().Contains(Vec2(camera.WorldToScreenPoint(sign.transform().Position()))));
+
+  box.transform().SetPosition({0, -3, 0});
+  RunFrames();
+  EXPECT_FALSE(sign.IsActive());
 }
 
 TEST_F(WeaponBoxTest, TheDrawFollowsTheDropRates) {

@@ -84,8 +84,8 @@ TEST_F(TutorialTest, StepBlocksAllUntilItIsDueAndThenAllButItsTarget) {
   const Texture picture = DrawPicture("lesson-step");
   const Vec2 middle{Middle(screen->one).x, Screen::Size().y - Middle(screen->one).y};
   EXPECT_THAT(picture.At(5, 5), testing::Not(LooksLike(kWhite, 100)));
-  EXPECT_THAT(picture.At(middle.x, middle.y - 50), LooksLike(kWhite)) << "inside the hole";
-  EXPECT_THAT(picture.At(middle.x - 120, middle.y), LooksLike(theme::kGo)) << "lifted, outside the hole";
+  EXPECT_THAT(picture.At(middle.x, middle.y - 50), LooksLike(kWhite, 100)) << "inside the hole";
+  EXPECT_THAT(picture.At(middle.x - 120, middle.y), LooksLike(theme::kGo)) << "lifted above the shade";
 
   PopupTutorial::Dismiss();
   EXPECT_FALSE(PointedAt());
