@@ -15,7 +15,7 @@ using Cell = MapGrid::Cell;
 
 // How much of a map the camera shows. A wider or taller screen shows more.
 constexpr Vec2 kTutorialView{12.2f, 21.6f};
-constexpr Vec2 kFullView{15.6f, 27.7f};
+constexpr Vec2 kFullView{14.6f, 25.9f};
 /// Makes a reference pixel of a hint as large as one of the interface.
 constexpr float kHintUnit = kTutorialView.x / 1080;
 

@@ -22,7 +22,7 @@ void AddCollider(Builder root, const Rect& block) {
 }
 
 /// A rounded beam just inside an edge. Each is an object of its own, so that those out of sight cost nothing.
-void AddBeam(Builder root, const MapGrid::Edge& edge, const Setting& setting) {
+void AddBeam(Builder root, Cutouts& ink, const MapGrid::Edge& edge, const Setting& setting) {
   constexpr float kBackZ = 1.4f;
   const bool isCap = edge.normal.y > 0;
   const bool isUpright = edge.normal.y == 0;
@@ -42,8 +42,9 @@ void AddBeam(Builder root, const MapGrid::Edge& edge, const Setting& setting) {
   MeshBuilder m(0.8f);
   m.Box(isCap ? setting.cap : setting.rim, Vec3(0), half, kRounding);
   // Its own outline is lost where it sinks into the face, so a plate of ink shows round those three sides.
-  m.Puff(kLine.Outlined(0), Rounded(-edge.normal * kLineWidth, Vec2(half) + along * kLineWidth, kRounding),
-         kRounding + 0.02f - half.z, 0.01f);
+  ink.Face(frontZ + kRounding + 0.02f);
+  ink.Fill(kInk,
+           Rounded((from + to) / 2.f - edge.normal * kLineWidth, Vec2(half) + along * kLineWidth, kRounding));
   AddMesh(root.object(), m.Build(), false, Vec3(from + to, frontZ + kBackZ) / 2.f, 1);
 }
 
@@ -87,12 +88,14 @@ void AddWalls(Builder root, const MapGrid& grid, const Setting& setting) {
   }
   AddFace(root, grid, setting);
   RandomStream random(2);
+  Cutouts ink;
   for (const MapGrid::Edge& edge : grid.Edges()) {
-    AddBeam(root, edge, setting);
+    AddBeam(root, ink, edge, setting);
     if (edge.normal.y != 0) {
       AddOrnaments(root, edge, setting, random);
     }
   }
+  Show(root.object(), ink);
 }
 
 }  // namespace content::maps

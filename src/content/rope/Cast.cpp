@@ -29,7 +29,7 @@ constexpr float kMass = 0.5f;
 /// Of the trigger: wider than the figure, so that it is easy to hook.
 constexpr float kReach = 0.95f;
 /// About half the picture's width, so that no shot comes from out of sight.
-constexpr float kShootingRange = 7.5f;
+constexpr float kShootingRange = 7.2f;
 
 void AddShooting(ShooterSpider& shooter, Builder model, const ControllerPtr& clips) {
   Brain& brain = AddAnimation(shooter, model, clips);
@@ -69,7 +69,7 @@ void BuildEnemy(Builder root) {
   const Figure figure(enemy, root, root, theme::Tone::Danger);
   AddShooting(enemy, figure.model, EnemyClips());
   AddBlaster(enemy, figure);
-  AddHalo(*enemy.objStats, theme::kDanger.WithAlpha(0.85f), 4.4f);
+  AddHalo(*enemy.objStats, theme::kDanger.WithAlpha(0.95f), 3.6f);
   auto& shot = enemy.virtualCamera->Add<KnockOutShot>();
   shot.enemy = enemy;
   shot.group = enemy.virtualCamera->Get<TargetGroup>();
@@ -100,7 +100,7 @@ void BuildAlly(Builder root) {
   const Builder bonds = AddProp(figure.BoneOf(Bone::Chest), "Bonds", Prop::ChestBonds);
   bonds.Add<Bonds>().model = figure.model;
   AddCry(figure.plate);
-  AddHalo(*ally.objStats, theme::kGo.WithAlpha(0.8f), 4.4f);
+  AddHalo(*ally.objStats, theme::kGo.WithAlpha(0.9f), 3.6f);
   ally.spines = {bonds, AddProp(figure.BoneOf(Bone::Hips), "Bonds", Prop::LegBonds), ally.objStats};
 }
 

@@ -97,7 +97,7 @@ SceneObject& AddBomb(SceneObject& parent, Vec2 at) {
   const Builder root = Place(parent, "Bomb", at);
   root.Add<BoomSpider>().effect = Shrunk(effects::Explosion());
   AddTrigger(root, kHazardLayer, kBombRadius + 0.1f);
-  AddHalo(root, theme::kOrange.WithAlpha(0.8f), 3);
+  AddHalo(root, theme::kOrange.WithAlpha(0.9f), 2.6f);
   const Builder fuse = AddProp(root, "Model", Prop::Bomb).Child("Fuse").Position(kBombFuseTip);
   effects::AddLayer(fuse.object(),
                     {.looping = true,
