@@ -20,6 +20,9 @@ void NamePlates::OnLateFrame() {
   const Camera& camera = *Camera::Main();
   const Vec3 first = plates[0]->Parent()->Position() - camera.transform().Position();
   const Vec3 second = plates[1]->Parent()->Position() - camera.transform().Position();
+  if (first.z <= 0) {
+    return;  // The camera is placed only at the end of the first frame.
+  }
   const float scale = std::clamp(first.z / naturalDistance, 0.7f, 2.f);
   const Vec2 room = size * scale;
   const bool areBothShown = plates[0]->object().IsActive() && plates[1]->object().IsActive();

@@ -14,7 +14,7 @@
 #include "duel/AIRagdoll.h"
 #include "duel/BuffBase.h"
 #include "duel/FighterTrim.h"
-#include "duel/Followers.h"
+#include "duel/FloorShadow.h"
 #include "duel/JointDance.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/particles/ParticleSystem.h"

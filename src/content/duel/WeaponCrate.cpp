@@ -5,7 +5,7 @@
 #include "content/duel/Armoury.h"
 #include "content/duel/WeaponEffects.h"
 #include "content/kit/Kit.h"
-#include "duel/Followers.h"
+#include "duel/OffScreenSign.h"
 #include "duel/screens/PopupRagdollKO.h"
 #include "duel/weapons/WeaponBox.h"
 #include "engine/physics/CharacterController.h"

@@ -49,7 +49,7 @@ CameraManager_Ragdoll& AddCameras(Builder scene, HeroRagdollBase& player, HeroRa
   follower.lag = 0.05f;
   follower.targets = {{player.tfBody}, {enemy.tfBody}};
 
-  constexpr float kReach = 1.85f;
+  constexpr float kReach = 2.05f;
   auto& group = rig.Add<TargetGroup>();
   // The follower steadies the picture between the two, and their weights lean it to one of them.
   group.members = {{player.tfBody, 1, kReach}, {enemy.tfBody, 1, kReach}, {follower.transform()}};

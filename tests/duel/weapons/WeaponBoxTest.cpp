@@ -2,7 +2,7 @@
 
 #include "content/duel/Armoury.h"
 #include "duel/DuelTest.h"
-#include "duel/Followers.h"
+#include "duel/OffScreenSign.h"
 #include "duel/weapons/WeaponBase.h"
 #include "duel/weapons/WeaponBox.h"
 #include "engine/render/Camera.h"

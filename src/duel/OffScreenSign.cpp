@@ -1,4 +1,4 @@
-#include "duel/Followers.h"
+#include "duel/OffScreenSign.h"
 
 #include "engine/render/Camera.h"
 #include "meta/Reveal.h"
@@ -37,10 +37,4 @@ void OffScreenSign::OnLateFrame() {
   look->transform().SetLocalPosition({stand * shape, 0});
   pointer->SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(way.y, way.x))});
   PopIn(*look);
-}
-
-void FloorShadow::OnLateFrame() {
-  const Vec3 at = body->Position();
-  transform().SetPosition({at.x, floorY, 0});
-  transform().SetLocalScale(body->object().IsActive() ? Clamp01(1 - (at.y - floorY) / goneAtHeight) : 0);
 }
