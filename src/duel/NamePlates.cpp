@@ -28,7 +28,9 @@ void NamePlates::OnLateFrame() {
   const bool areBothShown = plates[0]->object().IsActive() && plates[1]->object().IsActive();
 
   for (int i = 0; i < 2; ++i) {
-    isUnderfoot[i] = areBothShown && WouldHide(i == 0 ? second - first : first - second, isUnderfoot[i]);
+    const bool fitsBelow = plates[i]->Parent()->Position().y - figureHeight - room.y > floorY;
+    isUnderfoot[i] =
+        areBothShown && fitsBelow && WouldHide(i == 0 ? second - first : first - second, isUnderfoot[i]);
     drop[i] = Lerp(drop[i], isUnderfoot[i] ? figureHeight + room.y : 0, CatchUp(kLag));
   }
 

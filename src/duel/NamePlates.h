@@ -13,6 +13,7 @@ public:
   Vec2 size{2.2f, 0.95f};      ///< The room that one needs at scale 1.
   float naturalDistance = 22;  ///< From the camera, at which the scale is 1.
   float figureHeight = 3.6f;   ///< From where a plate rests down to the soles.
+  float floorY = 0;            ///< The ground would hide a plate below this.
 
 private:
   void OnLateFrame() override;

@@ -98,8 +98,10 @@ void BuildDuel(Builder scene) {
   HeroRagdollBase& player = AddFighter(scene, HeroRagdollType::Player, {-kStartX, 0, 0});
   HeroRagdollBase& enemy = AddFighter(scene, HeroRagdollType::Enemy, {kStartX, 0, 0});
 
-  scene.Child("Name Plates").Add<NamePlates>().plates = {player.transform().FindDescendant(kNamePlate),
-                                                         enemy.transform().FindDescendant(kNamePlate)};
+  auto& names = scene.Child("Name Plates").Add<NamePlates>();
+  names.floorY = -kArenaHalfSize;
+  names.plates = {player.transform().FindDescendant(kNamePlate),
+                  enemy.transform().FindDescendant(kNamePlate)};
 
   auto& duel = scene.Child("Game Mode").Add<GameMode_Ragdoll>();
   duel.CameraManager_Ragdoll = AddCameras(scene, player, enemy);
