@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <ranges>
 #include <utility>
 
 namespace content::arenas {
@@ -112,10 +112,12 @@ void Cutouts::Floor(Wash wash, float left, float right, float near, float far, i
 
 std::shared_ptr<const Mesh> Cutouts::Build() {
   // Near to far, so that hidden pixels are never painted.
-  std::vector<std::array<std::uint32_t, 3>> triangles(mesh.indices.size() / 3);
-  std::memcpy(triangles.data(), mesh.indices.data(), mesh.indices.size() * sizeof(std::uint32_t));
+  std::vector<std::array<std::uint32_t, 3>> triangles;
+  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+    triangles.push_back({mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+  }
   std::ranges::stable_sort(triangles, {}, [&](const auto& t) { return mesh.vertices[t[0]].position.z; });
-  std::memcpy(mesh.indices.data(), triangles.data(), mesh.indices.size() * sizeof(std::uint32_t));
+  std::ranges::copy(triangles | std::views::join, mesh.indices.begin());
   return std::make_shared<Mesh>(std::exchange(mesh, {}));
 }
 
