@@ -61,13 +61,15 @@ void GameManager::OnFrame() {
 
 void GameManager::LoadScene(std::string name, bool isLoading) {
   sceneName = std::move(name);
-  Scenes::Load(isLoading ? SceneKeys::Loading : sceneName);
   ChangeTimeScale(1);
+  Scenes::Load(isLoading ? SceneKeys::Loading : sceneName);
   RefreshFixedDeltaTime();
 }
 
 void GameManager::ChangeTimeScale(float timeScale) {
-  if (!disableChangeTimeScale) {
+  // A scene on its way out may still land a hit in this frame: its slow motion would outlast the routine
+  // that ends it, and run the next scene slowly.
+  if (!disableChangeTimeScale && !Scenes::IsLeaving()) {
     SetTimeScale(timeScale);
   }
 }

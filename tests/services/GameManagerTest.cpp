@@ -27,6 +27,14 @@ TEST_F(GameManagerTest, LoadingASceneEndsSlowMotionAndRemembersTheTarget) {
   game.LoadScene("MainMenu", false);
   RunFrames();
   EXPECT_EQ(Scenes::Current(), "MainMenu");
+
+  // A hit landed in the frame of the load would otherwise slow the next scene down for good.
+  game.LoadScene("GamePlay", true);
+  game.ChangeTimeScale(0.05f);
+  RunFrames();
+  EXPECT_EQ(Scenes::Current(), "Loading");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FLOAT_EQ(Time::Step(), 0.02f);
 }
 
 TEST_F(GameManagerTest, ThePauseLockHoldsOffSlowMotionAndLeavesTheStepAlone) {

@@ -47,6 +47,11 @@ const std::string& Scenes::Current() {
   return Use<Director>().current;
 }
 
+bool Scenes::IsLeaving() {
+  const Director& director = Use<Director>();
+  return director.pending && director.isDirect;
+}
+
 void Scenes::ApplyChange() {
   Director& director = Use<Director>();
   if (!director.pending || !director.pending->allowActivation || Time::Frame() < director.earliestFrame) {

@@ -29,6 +29,8 @@ public:
 
   /// Empty before the first scene.
   static const std::string& Current();
+  /// True from a `Load` until the end of its frame, when the current scene gives way.
+  static bool IsLeaving();
 
 private:
   friend class Engine;
