@@ -53,11 +53,31 @@ void RopePlayer::Begin() {
 }
 
 bool RopePlayer::Clear(HeroSpiderType kind, double seconds) {
+  // A way that leads nowhere for this long is given up: a swing anywhere, and then another quarry.
+  constexpr double kPatience = 8;
   const double end = now + seconds;
   Ref<HeroBaseSpider> quarry;
+  size_t attempt = 0;
+  float nearest = INFINITY;
+  double lastProgress = now;
   while (!Living(kind).empty() && !Hero().IsDie() && now < end) {
+    if (now - lastProgress > kPatience) {
+      SwingAtRandom(fumbles, 1.5);
+      quarry = {};
+      ++attempt;
+    }
     if (!quarry || quarry->IsDie()) {
-      quarry = Living(kind).front();
+      const std::vector<Ref<HeroBaseSpider>> living = Living(kind);
+      if (living.empty()) {
+        break;
+      }
+      quarry = living[attempt % living.size()];
+      nearest = INFINITY;
+      lastProgress = now;
+    }
+    if (const float distance = glm::distance(Vec2(quarry->Position()), HeroAt()); distance < nearest - 0.5f) {
+      nearest = distance;
+      lastProgress = now;
     }
     if (CanHook(*quarry)) {
       Pull(Vec2(quarry->Position()) - HeroAt(), 2.5f, [&] { return quarry->IsDie() || !CanHook(*quarry); });
