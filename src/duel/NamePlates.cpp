@@ -8,40 +8,56 @@ namespace {
 constexpr float kLag = 0.06f;
 
 /// Whether a plate over one fighter's head would hide the other, who is `apart` from it. The answer is slow
-/// to change, or a plate would hop about in a clinch.
+/// to change, or a plate would hop about in a clinch. Below the band the two plates are near enough level to
+/// stand side by side.
 bool WouldHide(Vec2 apart, bool didHide) {
-  const float slack = didHide ? 0.7f : 0;
-  return std::abs(apart.x) < 1.7f + slack && apart.y > 1.4f - slack && apart.y < 4.4f + slack;
+  const float slack = didHide ? 0.35f : 0;
+  return std::abs(apart.x) < 1.7f + 2 * slack && apart.y > 0.6f - slack && apart.y < 4.4f + 2 * slack;
 }
 
 }  // namespace
 
 void NamePlates::OnLateFrame() {
   const Camera& camera = *Camera::Main();
-  const Vec3 first = plates[0]->Parent()->Position() - camera.transform().Position();
-  const Vec3 second = plates[1]->Parent()->Position() - camera.transform().Position();
-  if (first.z <= 0) {
+  const std::array<Vec3, 2> rest{plates[0]->Parent()->Position() - camera.transform().Position(),
+                                 plates[1]->Parent()->Position() - camera.transform().Position()};
+  if (rest[0].z <= 0) {
     return;  // The camera is placed only at the end of the first frame.
   }
-  const float scale = std::clamp(first.z / naturalDistance, 0.7f, 2.f);
+  const float scale = std::clamp(rest[0].z / naturalDistance, 0.7f, 2.f);
   const Vec2 room = size * scale;
   const bool areBothShown = plates[0]->object().IsActive() && plates[1]->object().IsActive();
 
   for (int i = 0; i < 2; ++i) {
-    const bool fitsBelow = plates[i]->Parent()->Position().y - figureHeight - room.y > floorY;
-    isUnderfoot[i] =
-        areBothShown && fitsBelow && WouldHide(i == 0 ? second - first : first - second, isUnderfoot[i]);
-    drop[i] = Lerp(drop[i], isUnderfoot[i] ? figureHeight + room.y : 0, CatchUp(kLag));
+    const Vec3 apart = rest[1 - i] - rest[i];
+    if (!areBothShown || !WouldHide(apart, place[i] != Place::Overhead)) {
+      place[i] = Place::Overhead;
+    } else if (place[i] != Place::Beside) {
+      // The top of a plate under the feet, which must clear the ground and the thumb. Once there, a plate
+      // stays a little longer, so that a moving camera does not toss it up and down.
+      const Vec3 top = plates[i]->Parent()->Position() - Vec3(0, figureHeight, 0);
+      const float slack = place[i] == Place::Underfoot ? room.y : 0;
+      const bool clearsFloor = top.y - room.y + slack > floorY;
+      const bool clearsThumb =
+          camera.WorldToScreenPoint(top - Vec3(0, room.y - slack, 0)).y > thumbBand * camera.PixelHeight();
+      place[i] = clearsFloor && clearsThumb ? Place::Underfoot : Place::Beside;
+    }
+    const float target = place[i] == Place::Underfoot ? figureHeight + room.y
+                         : place[i] == Place::Beside  ? -apart.y
+                                                      : 0;
+    drop[i] = Lerp(drop[i], target, CatchUp(kLag));
   }
 
-  const Vec2 overlap = room - glm::abs(Vec2(second - first));
-  const bool collide = areBothShown && !isUnderfoot[0] && !isUnderfoot[1] && overlap.x > 0 && overlap.y > 0;
-  spread = Lerp(spread, collide ? std::copysign(overlap.x / 2, second.x - first.x) : 0, CatchUp(kLag));
+  const Vec2 apart(rest[1].x - rest[0].x, rest[1].y - drop[1] - rest[0].y + drop[0]);
+  const Vec2 overlap = room - glm::abs(apart);
+  const bool collide = areBothShown && place[0] != Place::Underfoot && place[1] != Place::Underfoot &&
+                       overlap.x > 0 && overlap.y > 0;
+  spread = Lerp(spread, collide ? std::copysign(overlap.x / 2, apart.x) : 0, CatchUp(kLag));
 
   // A close-up may leave the winner out of the picture, and its plate with it.
-  const float edge = camera.HalfHeightAt(first.z) * camera.Aspect() - room.x / 2;
+  const float edge = camera.HalfHeightAt(rest[0].z) * camera.Aspect() - room.x / 2;
   const auto inward = [&](float x) { return areBothShown ? std::min(std::max(x, -edge), edge) - x : 0; };
-  const Vec2 nudge(inward(first.x - spread), inward(second.x + spread));
+  const Vec2 nudge(inward(rest[0].x - spread), inward(rest[1].x + spread));
   const Vec2 shift = Vec2(-spread, spread) + (collide ? Vec2(nudge.x + nudge.y) : nudge);
 
   for (int i = 0; i < 2; ++i) {

@@ -129,7 +129,10 @@ void AddCloseUp(Builder root, HeroRagdollBase& fighter) {
   auto& camera = object.Add<VirtualCamera>();
   camera.priority = 1;
   camera.lag = 0.12f;
-  camera.framing = {.group = subject, .margin = 0.7f, .minDistance = 12};
+  // The knock-out banner lies over the top third, and the advert under the foot: the name plate, above the
+  // figure, must clear the one and the feet the other.
+  camera.framing = {
+      .group = subject, .margin = 0.7f, .coveredTop = 0.34f, .coveredBottom = 0.08f, .minDistance = 12};
   camera.SetEnabled(false);
   fighter.virtualCamera = camera;
 }
