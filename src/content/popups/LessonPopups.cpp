@@ -58,12 +58,14 @@ TapContinue& AddTapToContinue(Builder root) {
 
 void AddCaption(Builder root, PointingHand& hand) {
   const Builder holder = root.Group("Caption");
-  const Builder card = holder.Image("Card", sprites::Card()).Size(940, 150).Hidden();
+  // Slim, and lifted clear of the strip just above the target, so that the tabs over a cell and the
+  // labels of the buttons around it still read.
+  const Builder card = holder.Image("Card", sprites::Card()).Size(860, 112).Hidden();
   auto& caption = holder.Add<LessonCaption>();
   caption.hand = hand;
   caption.card = card.rect();
-  caption.label = card.Text("Words", theme::kOnCard.Sized(60)).FillX(30, 30).FillY(22, 12);
-  caption.gap = 150;
+  caption.label = card.Text("Words", theme::kOnCard.Sized(52)).FillX(30, 30).FillY(16, 10);
+  caption.gap = 172;
 }
 
 void BuildOverlay(Builder root, PopupTutorial& popup) {
