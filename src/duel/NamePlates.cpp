@@ -33,14 +33,13 @@ void NamePlates::OnLateFrame() {
     if (!areBothShown || !WouldHide(apart, place[i] != Place::Overhead)) {
       place[i] = Place::Overhead;
     } else if (place[i] != Place::Beside) {
-      // The top of a plate under the feet, which must clear the ground and the thumb. Once there, a plate
-      // stays a little longer, so that a moving camera does not toss it up and down.
-      const Vec3 top = plates[i]->Parent()->Position() - Vec3(0, figureHeight, 0);
+      // The bottom of a plate under the feet must clear the ground and the thumb. Once there, a plate stays
+      // a little longer, so that a moving camera does not toss it up and down.
       const float slack = place[i] == Place::Underfoot ? room.y : 0;
-      const bool clearsFloor = top.y - room.y + slack > floorY;
-      const bool clearsThumb =
-          camera.WorldToScreenPoint(top - Vec3(0, room.y - slack, 0)).y > thumbBand * camera.PixelHeight();
-      place[i] = clearsFloor && clearsThumb ? Place::Underfoot : Place::Beside;
+      const Vec3 bottom = plates[i]->Parent()->Position() - Vec3(0, figureHeight + room.y - slack, 0);
+      const bool hasRoom =
+          bottom.y > floorY && camera.WorldToScreenPoint(bottom).y > thumbBand * camera.PixelHeight();
+      place[i] = hasRoom ? Place::Underfoot : Place::Beside;
     }
     const float target = place[i] == Place::Underfoot ? figureHeight + room.y
                          : place[i] == Place::Beside  ? -apart.y
