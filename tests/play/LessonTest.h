@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include <fmt/ranges.h>
@@ -45,11 +46,21 @@ protected:
   static constexpr const char* kCard = "ItemHeroSelectGame.ButtonClick";
   static constexpr const char* kChooserPlay = "PopupSelectGame.ButtonPlay";
 
-  /// Waits for the hand, and for its spotlight to close in.
+  /// Words that the lessons' steps once showed beside the hand, and the overlay's own.
+  static constexpr std::array kStepWords{
+      "Pick three items to mix",  "Start with two items",      "Add your hero to the mix",
+      "Pick three heroes to mix", "Heroes can be merged too!", "Mash them into a new hero!",
+      "Try it out in a fight!",   "Pick who goes into battle", "Tap to continue"};
+
+  /// Waits for the hand, and for its spotlight to close in. The hand and the spotlight say it all: neither
+  /// a lesson's overlay nor the idle hint put words on the screen.
   View WaitForHand() {
     WaitUntil([](const View& view) { return view.hand && !view.advert; });
     Step(0.4);
-    return Look();
+    const View view = Look();
+    EXPECT_THAT(view.texts, testing::Each(testing::Not(testing::AnyOfArray(kStepWords))))
+        << fmt::format("over {}", view.popups);
+    return view;
   }
 
   /// Takes a lesson step for each handler: it must be the only button on offer, with the hand on it.

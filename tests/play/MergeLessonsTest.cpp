@@ -32,12 +32,6 @@ TEST_P(MergeLessonsTest, HandLeadsThroughMergingItemsWithAHero) {
   EXPECT_EQ(Lesson(), TutState::Done);
 }
 
-TEST_P(MergeLessonsTest, ACellIsExplainedInTheWordsOfItsLesson) {
-  LaunchToMenu({.lesson = TutState::MergeItemAndHero});
-  Step(2);
-  EXPECT_THAT(Look().texts, testing::Contains("Start with two items"));
-}
-
 TEST_P(MergeLessonsTest, ThirdHeroStartsTheHeroLessonOnce) {
   LaunchToMenu({.hadHeroLesson = false, .heroes = 2});
   for (int cell = 0; cell < 3; ++cell) {
@@ -119,6 +113,9 @@ TEST_F(LessonTest, IdleHandAloneLeadsFromTheMenuToAFight) {
     game->Tap(view.hand.value());
   }
   WaitForScene("Loading");
+  WaitForPopup("PopupGamePlayRagdoll");
+  WaitForHand();
+  Picture("hint-duel");
   EXPECT_THAT(Reports(), IsEmpty());
 }
 

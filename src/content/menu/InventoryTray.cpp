@@ -8,7 +8,6 @@
 #include "meta/inventory/ItemHero.h"
 #include "meta/inventory/ItemMaterial.h"
 #include "meta/preview/ItemUILoader.h"
-#include "meta/tutorial/LessonCaption.h"
 
 namespace content {
 namespace {
@@ -23,8 +22,6 @@ void BuildItemCell(Builder root) {
   auto& cell = root.Add<ItemMaterial>();
   const kit::Card card = kit::FurnishCard(root, kCellSize);
   root.With<UIButton>().OnClick<&ItemMaterial::ButtonClick>(cell);
-  root.Add<LessonWords>("Pick three items to mix").inLesson = {
-      {TutState::MergeItemAndHero, "Start with two items"}};
   cell.baseNormal = root.transform().Child(0).object();
   cell.baseRare = card.rare;
   cell.imgMaterial = card.picture;
@@ -56,8 +53,6 @@ void BuildHeroCell(Builder root) {
   auto& cell = root.Add<ItemHero>();
   const kit::Card card = kit::FurnishCard(root, kCellSize);
   root.With<UIButton>().OnClick<&ItemHero::ButtonClick>(cell);
-  root.Add<LessonWords>("Add your hero to the mix").inLesson = {
-      {TutState::MergeHero, "Pick three heroes to mix"}};
   // A light behind the hero, who may be of the card's own colour.
   root.Icon("Light", sprites::Glow(), kCellSize).Move(0, 12).transform().SetSiblingIndex(1);
   cell.imgHero = card.picture.Size(184).Centre(0, 18);
@@ -123,7 +118,6 @@ Inventory& AddInventory(Builder area) {
   const Builder itemsTab = AddTab(tabs, "Items", 56).OnClick<&Inventory::ButtonMaterials>(inventory);
   inventory.swapSpriteButtonMaterials = itemsTab;
   inventory.swapSpriteButtonHeroes = AddTab(tabs, "Heroes", 416).OnClick<&Inventory::ButtonHeroes>(inventory);
-  inventory.swapSpriteButtonHeroes->object().Add<LessonWords>("Heroes can be merged too!");
 
   const Builder tray = body.Panel("Tray", sprites::Panel()).Height(kTrayHeight).FillX().Bottom();
   const Builder window = tray.Group("Window").FillX(17, 17).FillY(26, 20).Clip();

@@ -7,7 +7,6 @@
 #include "meta/booster/StoneCountdowns.h"
 #include "meta/inventory/Inventory.h"
 #include "meta/merge/HeroMerger.h"
-#include "meta/tutorial/LessonCaption.h"
 
 namespace content {
 namespace {
@@ -23,7 +22,6 @@ void AddMergeButton(Builder safeArea, HeroMerger& board) {
   board.objButtonMergeIt = offer;
   board.objButtonMerge = kit::TextButton(pulse, "Button", "MERGE!", Tone::Orange, {640, 220})
                              .OnClick<&HeroMerger::ButtonMergeIt>(board);
-  board.objButtonMerge->Add<LessonWords>("Mash them into a new hero!");
 }
 
 Time_StoneLucky& AddBoosterClock(Builder button) {

@@ -6,7 +6,6 @@
 #include "meta/merge/PopupMergeFail.h"
 #include "meta/merge/PopupMergeSuccess.h"
 #include "meta/preview/ItemUILoader.h"
-#include "meta/tutorial/LessonCaption.h"
 #include "meta/unlock/PopupClaimItem.h"
 #include "meta/unlock/PopupUnlockItem.h"
 
@@ -58,7 +57,6 @@ void BuildMergeSuccess(Builder root, PopupMergeSuccess& popup) {
   popup.content = stage.Row("Ingredients", 22).Size(900, 180).Bottom(240);
   popup.itemTemplate = {"Menu/ItemMaterialNormal", BuildIngredientCell};
   popup.objButtonPlay = AddResultButtons(stage, popup);
-  popup.objButtonPlay->Add<LessonWords>("Try it out in a fight!");
 }
 
 void BuildMergeFail(Builder root, PopupMergeFail& popup) {

@@ -3,7 +3,6 @@
 #include "content/kit/Kit.h"
 #include "meta/tutorial/Hands.h"
 #include "meta/tutorial/HoleMask.h"
-#include "meta/tutorial/LessonCaption.h"
 #include "meta/tutorial/PopupHandSuggest.h"
 #include "meta/tutorial/PopupTutorial.h"
 #include "meta/tutorial/StepTexts.h"
@@ -56,18 +55,6 @@ TapContinue& AddTapToContinue(Builder root) {
   return tap;
 }
 
-void AddCaption(Builder root, PointingHand& hand) {
-  const Builder holder = root.Group("Caption");
-  // Slim, and lifted clear of the strip just above the target, so that the tabs over a cell and the
-  // labels of the buttons around it still read.
-  const Builder card = holder.Image("Card", sprites::Card()).Size(860, 112).Hidden();
-  auto& caption = holder.Add<LessonCaption>();
-  caption.hand = hand;
-  caption.card = card.rect();
-  caption.label = card.Text("Words", theme::kOnCard.Sized(52)).FillX(30, 30).FillY(16, 10);
-  caption.gap = 172;
-}
-
 void BuildOverlay(Builder root, PopupTutorial& popup) {
   kit::Overlay(root.Blocking(), popup);
   popup.bg = root;
@@ -75,7 +62,6 @@ void BuildOverlay(Builder root, PopupTutorial& popup) {
   popup.tutorialContent = AddExplanation(root);
   popup.tapContinue = AddTapToContinue(root);
   popup.HandTut_ = AddHand<HandTut>(root);
-  AddCaption(root, *popup.HandTut_);
 }
 
 void BuildHint(Builder root, PopupHandSuggest& popup) {

@@ -8,7 +8,6 @@
 #include "meta/screens/PopupMainMenu.h"
 #include "meta/screens/PopupSelectGame.h"
 #include "meta/screens/Setting.h"
-#include "meta/tutorial/LessonCaption.h"
 
 namespace content {
 namespace {
@@ -82,7 +81,6 @@ void BuildHeroCard(Builder root) {
   auto& card = root.Size(kCardSize.x, kCardSize.y).Add<ItemHeroSelectGame>();
   card.imgBG = root.Panel("Face", sprites::Card()).Fill();
   root.With<UIButton>().OnClick<&ItemHeroSelectGame::ButtonClick>(card);
-  root.Add<LessonWords>("Pick who goes into battle");
   for (int stars = 1;
        SpritePtr * face : {&card.sprBG_1, &card.sprBG_2, &card.sprBG_3, &card.sprBG_4, &card.sprBG_5}) {
     *face = sprites::Card(theme::RankTone(stars++));
