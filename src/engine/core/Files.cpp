@@ -3,12 +3,16 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Far more than any file of the game's holds, and little enough to hold in memory with room to spare.
+constexpr off_t kLargestFile = off_t{256} << 20;
 
 class OpenFile {
 public:
@@ -49,8 +53,14 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view content) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-  const OpenFile file(path, O_RDONLY);
+  // Opened without waiting, so that a pipe or a device in the file's place cannot hold the game up.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestFile) {
+    return std::nullopt;
+  }
   std::string content;
+  content.reserve(status.st_size);
   char buffer[16384];
   for (;;) {
     const ssize_t count = read(file.descriptor, buffer, sizeof(buffer));
@@ -69,6 +79,8 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view content, cons
   const fs::path temporary = WithSuffix(path, ".tmp");
   std::error_code ignored;
   fs::create_directories(folder, ignored);
+  // A left-over temporary goes first: opening a pipe in its place would wait for a reader.
+  unlink(temporary.c_str());
 
   std::error_code error = WriteToDisk(temporary, content);
   if (!error && !backup.empty()) {

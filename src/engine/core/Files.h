@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// The whole file, or nothing when it cannot be read.
+/// The whole file, or nothing when it cannot be read, is not a plain file or is larger than 256 MiB.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces a file so that a failure or a kill at any step leaves the old content or the new, whole. Missing

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <new>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -23,27 +25,71 @@ size_t TokenLength(std::string_view text) {
   return std::min(end + 1, text.size());
 }
 
-std::string WithFiniteNumbers(std::string_view text) {
+/// The text with each number that overflows a double replaced, or nothing when none does.
+std::optional<std::string> WithFiniteNumbers(std::string_view text) {
   std::string result;
+  bool hasOverflow = false;
   while (!text.empty()) {
-    const std::string token(text.substr(0, TokenLength(text)));
+    const std::string_view token = text.substr(0, TokenLength(text));
     text.remove_prefix(token.size());
+    if (token.front() == '"' || token.find_first_of("0123456789") == std::string_view::npos) {
+      result += token;
+      continue;
+    }
+    const std::string digits(token);
     char* end = nullptr;
-    const double number = std::strtod(token.c_str(), &end);
-    const bool overflows = std::isinf(number) && *end == '\0';
-    result += overflows ? fmt::to_string(std::copysign(std::numeric_limits<double>::max(), number)) : token;
+    const double number = std::strtod(digits.c_str(), &end);
+    const bool overflows = std::isinf(number) && end == digits.c_str() + digits.size();
+    hasOverflow |= overflows;
+    result += overflows ? fmt::to_string(std::copysign(std::numeric_limits<double>::max(), number)) : digits;
   }
-  return result;
+  return hasOverflow ? std::optional(std::move(result)) : std::nullopt;
+}
+
+/// Exact for a text that is JSON; for any other the parser fails anyway.
+bool IsNestedTooDeeply(std::string_view text) {
+  int depth = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    switch (text[at]) {
+      case '"':
+        for (++at; at < text.size() && text[at] != '"'; ++at) {
+          at += text[at] == '\\' ? 1 : 0;
+        }
+        break;
+      case '[':
+      case '{':
+        if (++depth > kDeepestJson) {
+          return true;
+        }
+        break;
+      case ']':
+      case '}':
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
 nlohmann::json ParseJson(std::string_view text) {
-  nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-  if (value.is_discarded()) {
-    value = nlohmann::json::parse(WithFiniteNumbers(text), nullptr, false);
+  if (IsNestedTooDeeply(text)) {
+    return nlohmann::json::value_t::discarded;
   }
-  return value;
+  try {
+    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    if (value.is_discarded()) {
+      if (const auto finite = WithFiniteNumbers(text)) {
+        value = nlohmann::json::parse(*finite, nullptr, false);
+      }
+    }
+    return value;
+  } catch (const std::bad_alloc&) {
+    return nlohmann::json::value_t::discarded;
+  }
 }
 
 }  // namespace engine

@@ -43,10 +43,11 @@ std::string Journal::TimeText(engine::DateTime time) {
 
 void Journal::Append(const std::string& line) {
   std::error_code error;
+  // Anything but a plain file in its place stays unwritten: opening a pipe would wait for a reader.
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) {
+  if (std::error_code ignored; error && !std::filesystem::exists(std::filesystem::status(file, ignored))) {
     std::filesystem::create_directories(file.parent_path(), error);
-  } else if (size + line.size() > kMaxBytes) {
+  } else if (!error && size + line.size() > kMaxBytes) {
     std::filesystem::rename(file, OldFile(), error);
   }
   const bool isWritten = !error && (std::ofstream(file, std::ios::app) << line << std::flush);

@@ -44,7 +44,7 @@ double ToNumber(const std::string& name, const json& value) {
   if (const auto* text = value.get_ptr<const std::string*>(); text && !text->empty()) {
     char* end = nullptr;
     const double number = std::strtod(text->c_str(), &end);
-    if (*end == '\0') {
+    if (end == text->c_str() + text->size()) {
       return number;
     }
   }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Lifecycle.h"
@@ -47,12 +48,18 @@ TEST_F(LocalServicesTest, AGivenFileChangesOnlyWhatItSetsAndOverridesHoldOverIt)
 }
 
 TEST_F(LocalServicesTest, ABadFileIsNamedButNotQuotedAndTheShippedOneServes) {
+  using namespace std::string_literals;
   const ServiceSettings shipped = Services();
-  for (const char* text : {"", "[]", R"({"account": {"mediationKey": "secret)", R"({"account": "secret"})",
-                           R"({"account": {"bannerUnit": "secret", "appOpenUnits": [1]}})",
-                           R"({"remoteValues": {"a": "secret"}})",
-                           R"({"remoteValues": {}, "services": {"social": {"outcome": "secret"}}})"}) {
-    SCOPED_TRACE(text);
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& text :
+       {""s, "[]"s, R"({"account": {"mediationKey": "secret)"s, R"({"account": "secret"})"s,
+        R"({"account": {"bannerUnit": "secret", "appOpenUnits": [1]}})"s,
+        R"({"remoteValues": {"a": "secret"}})"s, R"({"remoteValues": {"a": "5\u0000secret"}})"s,
+        R"({"remoteValues": {}, "services": {"social": {"outcome": "secret"}}})"s,
+        R"({"account": {"bannerUnit": "secret)" + "\0\xff"s + R"("}})",
+        R"({"account": {"bannerUnit": "secret)" + "\xc3"s + R"("}})",
+        R"({"services": {"banner": )" + deep + "}}", R"({"account": )" + deep + "}"}) {
+    SCOPED_TRACE(text.substr(0, 80));
     logLines.clear();
     RelaunchWith(text);
     EXPECT_EQ(Logged("other-services.json"), 1);
@@ -62,6 +69,17 @@ TEST_F(LocalServicesTest, ABadFileIsNamedButNotQuotedAndTheShippedOneServes) {
   }
   Relaunch({dataFolder.Path() / "absent.json"});
   EXPECT_EQ(Logged("absent.json"), 1);
+
+  // Neither a folder nor a pipe without a writer is read, or waited on.
+  logLines.clear();
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  Relaunch({file});
+  std::filesystem::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  Relaunch({file});
+  EXPECT_EQ(Logged("other-services.json"), 2);
+  EXPECT_EQ(Services().remoteValues, shipped.remoteValues);
 }
 
 TEST_F(LocalServicesTest, TheJournalIsBoundedAndKeepsTheNewestLines) {
