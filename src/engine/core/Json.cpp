@@ -46,15 +46,30 @@ std::optional<std::string> WithFiniteNumbers(std::string_view text) {
   return hasOverflow ? std::optional(std::move(result)) : std::nullopt;
 }
 
+/// The end of the string whose opening quote is at `at`: its closing quote, or the end of the text.
+size_t EndOfString(std::string_view text, size_t at) {
+  for (;;) {
+    at = text.find('"', at + 1);
+    if (at == std::string_view::npos) {
+      return text.size();
+    }
+    size_t backslashes = 0;
+    while (text[at - 1 - backslashes] == '\\') {
+      ++backslashes;
+    }
+    if (backslashes % 2 == 0) {
+      return at;
+    }
+  }
+}
+
 /// Exact for a text that is JSON; for any other the parser fails anyway.
 bool IsNestedTooDeeply(std::string_view text) {
   int depth = 0;
   for (size_t at = 0; at < text.size(); ++at) {
     switch (text[at]) {
       case '"':
-        for (++at; at < text.size() && text[at] != '"'; ++at) {
-          at += text[at] == '\\' ? 1 : 0;
-        }
+        at = EndOfString(text, at);
         break;
       case '[':
       case '{':

@@ -28,8 +28,9 @@ TEST(JsonTest, ATextNestedTooDeeplyOrNotJsonIsDiscarded) {
 
 TEST(JsonTest, NestingThatIsNotStructureDoesNotCount) {
   const std::string brackets = std::string(100'000, '[') + std::string(100'000, '}');
-  for (const std::string& text : {Nested(kDeepestJson), R"({"a": ")" + brackets + R"("})",
-                                  R"(["\"{{{)" + brackets + R"("])", R"(["\\", ")" + brackets + R"("])"}) {
+  for (const std::string& text :
+       {Nested(kDeepestJson), R"({"a": ")" + brackets + R"("})", R"(["\"{{{)" + brackets + R"("])",
+        R"(["\\", ")" + brackets + R"("])", R"(["\\\"{)" + brackets + R"("])"}) {
     SCOPED_TRACE(text.substr(0, 40));
     EXPECT_TRUE(ParseJson(text).is_object() || ParseJson(text).is_array());
   }
