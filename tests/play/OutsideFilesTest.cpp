@@ -19,7 +19,7 @@ enum class Shape { Deep, Folder, Pipe };
 void Make(const fs::path& file, Shape shape) {
   fs::remove_all(file);
   if (shape == Shape::Deep) {
-    ASSERT_FALSE(engine::ReplaceFile(file, kDeep));
+    ASSERT_FALSE(engine::ReplaceFile(file, R"({"account": )" + kDeep + "}"));
   } else if (shape == Shape::Folder) {
     fs::create_directory(file);
   } else {
@@ -61,8 +61,10 @@ TEST_F(OutsideFilesTest, ASaveNestedTooDeeplyIsKeptAsideAndTheBackupServes) {
   const std::string good = SaveWith({.heroes = 4});
   const size_t entries = Data().GameMaterials().lstMaterialPrefs.size();
   const fs::path file = dataFolder.Path() / "settings.json";
-  // The file itself, and the saved text within a file that reads.
-  for (const std::string& text : {kDeep, nlohmann::json{{"dataKey", kDeep}}.dump()}) {
+  const std::string inFile = R"({"dataKey": )" + kDeep + "}";
+  const std::string asText = nlohmann::json{{"dataKey", kDeep}}.dump();
+  // The file itself, a value in it, and the saved text within a file that reads, which alone is kept.
+  for (const auto& [text, kept] : {std::pair{kDeep, kDeep}, {inFile, inFile}, {asText, kDeep}}) {
     SCOPED_TRACE(text.substr(0, 20));
     game.reset();
     for (const fs::directory_entry& entry : fs::directory_iterator(dataFolder.Path())) {
@@ -73,7 +75,7 @@ TEST_F(OutsideFilesTest, ASaveNestedTooDeeplyIsKeptAsideAndTheBackupServes) {
     Launch();
     WaitForPopup("PopupMainMenu");
     EXPECT_EQ(Data().GameMaterials().lstMaterialPrefs.size(), entries);
-    EXPECT_TRUE(IsKept(kDeep));
+    EXPECT_TRUE(IsKept(kept));
   }
 }
 

@@ -113,9 +113,12 @@ void ServiceSettings::Overlay(const std::filesystem::path& file) {
   };
   const std::optional<std::string> text = engine::ReadFile(file);
   if (!text) {
-    return ignore("it cannot be read");
+    return ignore("it is missing or unreadable, or it is not a plain file of at most 256 MiB");
   }
   const json root = engine::ParseJson(*text);
+  if (root.is_discarded()) {
+    return ignore(fmt::format("it is not JSON, or it nests more than {} levels deep", engine::kDeepestJson));
+  }
   if (!root.is_object()) {
     return ignore("it is not a JSON object");
   }
