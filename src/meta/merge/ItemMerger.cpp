@@ -17,6 +17,12 @@
 #include "services/AnalyticsManager.h"
 #include "services/GameManager.h"
 
+namespace {
+
+constexpr float kMarkOutSeconds = 0.15f;
+
+}  // namespace
+
 void ItemMerger::OnCreate() {
   const Vec3 position = transform().LocalPosition();
   positionDefault_x = position.x;
@@ -55,6 +61,7 @@ bool ItemMerger::slotUnlocked() const {
 
 void ItemMerger::UpdateUI() {
   tween.Kill();
+  hasLanded = false;
   if (materialPrefs) {
     itemUILoader->Init(ModelUIKeys::ItemUIMerge, ResKeys::GetHeroPath(*materialPrefs),
                        materialPrefs->id + std::to_string(id), imgMaterial, true,
@@ -68,7 +75,8 @@ void ItemMerger::UpdateUI() {
 void ItemMerger::UpdateUI_Slot() {
   const bool isUsable = slotUnlocked();
   const bool hasStone = IsSlot4() && DataManager::Instance().StoneLuckyPrefs().IsStoneLuckyAvailable();
-  if (isUsable && materialPrefs) {
+  // Only what has landed can be taken off.
+  if (isUsable && materialPrefs && hasLanded) {
     PopIn(*objClose);
   } else {
     objClose->SetActive(false);
@@ -91,6 +99,8 @@ void ItemMerger::DropModel(ItemUIMerge& rig) {
               .OnComplete([this, model = Ref<ItemUIMerge>(rig)] {
                 model->PLayAnimationRandom();
                 smokeEffect->Play();
+                hasLanded = true;
+                UpdateUI_Slot();
               });
 }
 
@@ -146,6 +156,16 @@ void ItemMerger::OnNumberMaterialChanged(bool isEnough) {
 }
 
 void ItemMerger::MoveToPostionMerge(float x, float y, float z, float duration) {
+  // The marks are the board's, not part of the mix: they shrink away as the slot sets off.
+  for (const Ref<SceneObject>& mark : {objClose, objAdd, objVideo, objStone}) {
+    if (mark->IsActiveSelf()) {
+      KillTweens(mark->transform());
+      TweenScale(mark->transform(), 0, kMarkOutSeconds).SetEase(Ease::InBack).OnComplete([mark] {
+        mark->SetActive(false);
+        mark->transform().SetLocalScale(1);
+      });
+    }
+  }
   TweenMove(transform(), {x, y, z}, duration);
   // Late, so that the models can be seen to meet.
   TweenScale(transform(), 0, duration).SetEase(Ease::InCubic);
