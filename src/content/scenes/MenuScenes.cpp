@@ -11,11 +11,18 @@
 namespace content {
 namespace {
 
-/// A scene that is all interface, whose screens `Entry` opens.
+/// A scene that is all interface, whose screens `Entry` opens. A curtain softens the cut into it.
 template <class Entry>
 void BuildScreenScene(Builder scene) {
   PlacePreviews(scene.object());
   kit::FadeIn(kit::Interface(scene, kit::Over::Nothing).With<Entry>());
+}
+
+/// Under the same sky as the hero chooser that leads to it, and it opens at once: a curtain would only show
+/// that sky bare for a moment.
+void BuildLoading(Builder scene) {
+  PlacePreviews(scene.object());
+  kit::Interface(scene, kit::Over::Nothing).With<UILoading>();
 }
 
 void BuildFirstScene(Builder scene) {
@@ -33,7 +40,7 @@ void BuildMainMenu(Builder scene) {
 void RegisterMenuScenes() {
   Scenes::Add(SceneKeys::FirstScene, BuildFirstScene);
   Scenes::Add(SceneKeys::MainMenu, BuildMainMenu);
-  Scenes::Add(SceneKeys::Loading, BuildScreenScene<UILoading>);
+  Scenes::Add(SceneKeys::Loading, BuildLoading);
 }
 
 }  // namespace content
