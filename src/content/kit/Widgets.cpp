@@ -19,6 +19,31 @@ ImageStyle AtHeight(SpritePtr pill, float height) {
   return {std::move(pill), kWhite, scale};
 }
 
+/// Lays its piece out again whenever the piece's size, or what `key` answers, has changed.
+class Refitter : public Control {
+public:
+  std::function<void(Vec2)> fit;
+  std::function<int()> key;
+
+private:
+  void OnActivate() override {
+    Control::OnActivate();
+    OnLateFrame();
+  }
+  void OnLateFrame() override {
+    const Vec2 size = rectTransform().Size();
+    const int keyNow = key ? key() : 0;
+    if (size != fittedSize || keyNow != fittedKey) {
+      fittedSize = size;
+      fittedKey = keyNow;
+      fit(size);
+    }
+  }
+
+  Vec2 fittedSize{-1};
+  int fittedKey = 0;
+};
+
 }  // namespace
 
 Builder TitleRibbon(Builder parent, std::string text, Tone tone, float width, float scale) {
@@ -115,6 +140,13 @@ Builder ShowWhile(Builder piece, std::function<bool()> condition) {
   auto& shown = piece.With<AlphaGroup>().Add<ShownWhile>();
   shown.look = piece;
   shown.condition = std::move(condition);
+  return piece;
+}
+
+Builder Refit(Builder piece, std::function<void(Vec2 size)> fit, std::function<int()> key) {
+  auto& refitter = piece.Add<Refitter>();
+  refitter.fit = std::move(fit);
+  refitter.key = std::move(key);
   return piece;
 }
 

@@ -71,4 +71,9 @@ Builder Pulse(Builder piece, float scale = 1.08f, float seconds = 0.55f);
 /// Lets a piece be seen only while `condition` holds. It takes touches all the same.
 Builder ShowWhile(Builder piece, std::function<bool()> condition);
 
+/// Calls `fit` with the piece's size as it is shown, and again whenever that size or what `key` answers
+/// changes: a screen of another shape, a resized window, a different number of cards. `fit` places what lies
+/// in the piece.
+Builder Refit(Builder piece, std::function<void(Vec2 size)> fit, std::function<int()> key = {});
+
 }  // namespace content::kit

@@ -16,7 +16,11 @@ using theme::Tone;
 
 /// Four and a bit columns fit the reference screen, which shows that the list scrolls.
 constexpr float kCellSize = 216;
-constexpr float kTrayHeight = 540;
+constexpr float kCellSpacing = 16;
+constexpr float kListPadding = 20;
+/// Above and below the list, in the tray.
+constexpr float kTrayRim = 52;
+constexpr float kTabsHeight = 104;
 
 void BuildItemCell(Builder root) {
   auto& cell = root.Add<ItemMaterial>();
@@ -75,8 +79,8 @@ template <class Panel>
 Panel& AddPanel(Builder window, std::string name, Template cell) {
   const Builder body = window.Group(name);
   auto& panel = body.Add<Panel>();
-  const Builder list = body.List("List", {.spacing = Vec2(16),
-                                          .padding = Vec2(20),
+  const Builder list = body.List("List", {.spacing = Vec2(kCellSpacing),
+                                          .padding = Vec2(kListPadding),
                                           .lanes = 2,
                                           .cellSize = Vec2(kCellSize),
                                           .align = anchor::kTop});
@@ -108,8 +112,8 @@ Builder AddTab(Builder tabs, const char* text, float left) {
 
 }  // namespace
 
-Inventory& AddInventory(Builder area) {
-  const Builder root = area.Group("Inventory").Height(kInventoryHeight).FillX(10, 10).Bottom(6);
+InventoryTray AddInventory(Builder area) {
+  const Builder root = area.Group("Inventory").FillX(10, 10);
   auto& inventory = root.Add<Inventory>();
   const Builder body = root.Group("Body");
   inventory.bg = body;
@@ -119,7 +123,7 @@ Inventory& AddInventory(Builder area) {
   inventory.swapSpriteButtonMaterials = itemsTab;
   inventory.swapSpriteButtonHeroes = AddTab(tabs, "Heroes", 416).OnClick<&Inventory::ButtonHeroes>(inventory);
 
-  const Builder tray = body.Panel("Tray", sprites::Panel()).Height(kTrayHeight).FillX().Bottom();
+  const Builder tray = body.Panel("Tray", sprites::Panel()).FillX();
   const Builder window = tray.Group("Window").FillX(17, 17).FillY(26, 20).Clip();
   inventory.inventoryMaterials =
       AddPanel<InventoryMaterials>(window, "Items", {"Menu/ItemMaterial", BuildItemCell});
@@ -127,7 +131,28 @@ Inventory& AddInventory(Builder area) {
   heroes.objOutOfHero = AddNoHeroesNote(heroes.object());
   heroes.objButtonMaterial = itemsTab;
   inventory.inventoryHeroes = heroes;
-  return inventory;
+
+  const InventoryTray parts{.inventory = inventory,
+                            .root = root,
+                            .tray = tray,
+                            .lists = {inventory.inventoryMaterials->content->object().Get<Layout>(),
+                                      heroes.content->object().Get<Layout>()}};
+  FitInventory(parts, 2);
+  return parts;
+}
+
+float FitInventory(const InventoryTray& parts, int rows) {
+  const float lanes = static_cast<float>(rows);
+  const float trayHeight = lanes * kCellSize + (lanes - 1) * kCellSpacing + 2 * kListPadding + kTrayRim;
+  const float height = trayHeight + kTabsHeight;
+  parts.tray.Height(trayHeight).Bottom();
+  parts.root.Height(height).Bottom(6);
+  for (const Ref<Layout>& list : parts.lists) {
+    LayoutStyle style = list->Style();
+    style.lanes = rows;
+    list->SetStyle(style);
+  }
+  return height;
 }
 
 }  // namespace content

@@ -16,16 +16,14 @@ using theme::Tone;
 
 constexpr int kSlotCount = 4;
 constexpr float kSlotPitch = 260;
+constexpr float kMostWidening = 60;
+constexpr float kRateBarWidth = 740;
 constexpr float kPictureSize = 310;
 /// The height, in a slot, of the feet of a model at rest.
 constexpr float kFloorY = ItemMerger::kRestingY - 0.455f * kPictureSize;
 
-float SlotX(int place) {
-  return (static_cast<float>(place) - 0.5f * (kSlotCount - 1)) * kSlotPitch;
-}
-
-void AddStarChance(Builder area, HeroMerger& board) {
-  const Builder chance = area.Group("Star Chance").Size(500, 170).At({0.5f, 0.875f});
+Builder AddStarChance(Builder area, HeroMerger& board) {
+  const Builder chance = area.Group("Star Chance").Size(500, 170);
   const kit::Stars stars = kit::StarRow(chance, 96, true);
   stars.root.Top();
   board.imgStars = stars.stars;
@@ -38,6 +36,7 @@ void AddStarChance(Builder area, HeroMerger& board) {
   board.sldStar = bar.root.Bottom(8).Move(-56, 0).Add<Slider>();
   board.sldStar->fill = bar.fill;
   board.txtStarRate = bar.root.Text("Rate", theme::kBody.Sized(48), "0%").Size(120, 64).Right(-124);
+  return chance;
 }
 
 /// A mark that hovers over a pedestal.
@@ -57,11 +56,12 @@ void AddStone(Builder slot, ItemMerger& merger) {
   merger.time_StoneLucky->imgBar = bar.fill;
 }
 
-ItemMerger& AddSlot(Builder table, int place) {
-  // The slot flies off in a merge. Its button is a child, since a press scales it.
-  const Builder slot = table.Group("Slot").Size(0).Centre(SlotX(place), 0);
+/// The slot flies off in a merge from a place that the screen's shape may move.
+ItemMerger& AddSlot(Builder place, int id) {
+  // Its button is a child, since a press scales it.
+  const Builder slot = place.Group("Slot").Size(0);
   auto& merger = slot.Add<ItemMerger>();
-  merger.id = place;
+  merger.id = id;
   const Builder face = slot.Group("Face").Size(kSlotPitch - 12, 380).Pivot({0.5f, 0.38f}).Centre();
   face.With<UIButton>().OnClick<&ItemMerger::ButtonRemoveFragment>(merger);
   const Builder origin = face.Group("Origin").Size(0).At({0.5f, 0.38f});
@@ -92,26 +92,46 @@ ItemMerger& AddSlot(Builder table, int place) {
 
 }  // namespace
 
-HeroMerger& AddMergeBoard(Builder area) {
+MergeBoard AddMergeBoard(Builder area) {
   auto& board = area.Add<HeroMerger>();
-  AddStarChance(area, board);
+  const Builder starChance = AddStarChance(area, board);
 
-  const Builder table = area.Group("Table").Size(0).At({0.5f, 0.5f});
+  const Builder table = area.Group("Table").Size(0);
+  std::vector<Builder> places;
   for (int place = 0; place < kSlotCount; ++place) {
-    table.Image("Pedestal", sprites::Pedestal()).Centre(SlotX(place), kFloorY - 8);
+    places.push_back(table.Group("Pedestal").Size(0));
+    places.back().Image("Pedestal", sprites::Pedestal()).Centre(0, kFloorY - 8);
   }
-  const kit::Bar rate = kit::ProgressBar(table, "Success", Tone::Go, {740, 74});
+  const kit::Bar rate = kit::ProgressBar(table, "Success", Tone::Go, {kRateBarWidth, 74});
   board.txtRate = rate.root.Centre(0, -196).Text("Label", theme::kBody.Sized(48));
   board.imgRateBar = rate.fill.Filled(FillMode::Horizontal, 0);
 
   for (int place = 0; place < kSlotCount; ++place) {
-    board.lstItemMerger.emplace_back(AddSlot(table, place));
+    places.push_back(table.Group("Place").Size(0));
+    board.lstItemMerger.emplace_back(AddSlot(places.back(), place));
   }
   // The models meet below the board, where the hidden buttons and inventory leave room.
   const Builder eye = area.Group("Eye").Size(0).At(anchor::kBottom, 0, -40);
   board.particleSystemMerge = MergeSwirl(eye);
   board.particleSystemMergeBoom = MergeBurst(eye);
-  return board;
+
+  const MergeBoard parts{.board = board,
+                         .starChance = starChance,
+                         .table = table,
+                         .rate = rate.root,
+                         .places = std::move(places)};
+  FitMergeBoard(parts, kit::kStageSize.x);
+  return parts;
+}
+
+void FitMergeBoard(const MergeBoard& parts, float width) {
+  // Up to a quarter of the room that a wide screen adds goes between each two slots.
+  const float pitch = kSlotPitch + std::clamp((width - kit::kStageSize.x) / 6, 0.f, kMostWidening);
+  for (size_t i = 0; i < parts.places.size(); ++i) {
+    const float place = static_cast<float>(i % kSlotCount) - 0.5f * (kSlotCount - 1);
+    parts.places[i].Centre(place * pitch, 0);
+  }
+  parts.rate.Width(kRateBarWidth + (kSlotCount - 1) * (pitch - kSlotPitch));
 }
 
 }  // namespace content

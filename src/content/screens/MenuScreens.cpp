@@ -18,6 +18,17 @@ using theme::Tone;
 constexpr int kLevelDots = 10;
 constexpr float kCornerButtonStep = 124 + 16;
 constexpr Vec2 kCardSize{450, 620};
+constexpr float kCardSpacing = 34;
+constexpr float kListPadding = 30;
+/// Of the panel, above and below its list, and on either side.
+constexpr float kPanelRim = 92;
+constexpr float kListInset = 12;
+/// For two cards abreast and for three, which a screen this wide shows.
+constexpr std::array kPanelWidths{1024.f, 1400.f};
+constexpr float kThreeLanesFrom = 1400;
+/// What the chooser leaves for the home button and the ribbon above its panel, and for Play below it.
+constexpr float kRoomAbove = 270;
+constexpr float kRoomBelow = 250;
 
 void AddSettings(Builder area) {
   auto& setting = area.Group("Settings").Add<Setting>();
@@ -79,30 +90,33 @@ void BuildMainMenu(Builder root, PopupMainMenu& menu) {
 
 void BuildHeroCard(Builder root) {
   auto& card = root.Size(kCardSize.x, kCardSize.y).Add<ItemHeroSelectGame>();
-  card.imgBG = root.Panel("Face", sprites::Card()).Fill();
   root.With<UIButton>().OnClick<&ItemHeroSelectGame::ButtonClick>(card);
+  // The list may give the card another size; it then looks the same, only smaller.
+  const Builder body = root.Group("Body").Size(kCardSize.x, kCardSize.y);
+  kit::Refit(root, [body](Vec2 size) { body.Scale(size.x / kCardSize.x); });
+  card.imgBG = body.Panel("Face", sprites::Card()).Fill();
   for (int stars = 1;
        SpritePtr * face : {&card.sprBG_1, &card.sprBG_2, &card.sprBG_3, &card.sprBG_4, &card.sprBG_5}) {
     *face = sprites::Card(theme::RankTone(stars++));
   }
 
-  card.objHighlight2 = kit::Sunburst(root, 440, kWhite.WithAlpha(0.9f)).Centre(0, 10);
-  root.Image("Shadow", sprites::Shadow()).Size(300, 70).Centre(0, -186);
-  kit::Preview(root, "Hero", 440, card.imgHero, card.itemUILoader).Centre(0, 14);
-  const kit::Stars stars = kit::StarRow(root, 70);
+  card.objHighlight2 = kit::Sunburst(body, 440, kWhite.WithAlpha(0.9f)).Centre(0, 10);
+  body.Image("Shadow", sprites::Shadow()).Size(300, 70).Centre(0, -186);
+  kit::Preview(body, "Hero", 440, card.imgHero, card.itemUILoader).Centre(0, 14);
+  const kit::Stars stars = kit::StarRow(body, 70);
   stars.root.Top(14);
   card.imgStars = stars.stars;
 
-  const Builder power = root.Image("Power", sprites::Pill()).Size(270, 68).Bottom(26);
+  const Builder power = body.Image("Power", sprites::Pill()).Size(270, 68).Bottom(26);
   power.Icon("Bolt", icons::Attack(), 88).At(anchor::kLeft, 20, 2);
   card.txtPower = power.Text("Label", theme::kBody.Sized(52)).FillX(66, 24);
 
-  const Builder frame = root.Image("Chosen", {sprites::CardFrame(), theme::kGold}).Fill(-12);
+  const Builder frame = body.Image("Chosen", {sprites::CardFrame(), theme::kGold}).Fill(-12);
   const Builder tick = frame.Icon("Mark", sprites::Dot(Tone::Go), 104).At(anchor::kBottomRight, -36, 40);
   tick.Icon("Tick", icons::Tick(), 66);
   card.objHighlight = frame;
-  card.objPicked = kit::Badge(root, "New", "NEW").At(anchor::kTopLeft, 62, -112).Rotation({0, 0, 12});
-  card.objMiddle = root.Group("Middle").Size(0);
+  card.objPicked = kit::Badge(body, "New", "NEW").At(anchor::kTopLeft, 62, -112).Rotation({0, 0, 12});
+  card.objMiddle = body.Group("Middle").Size(0);
 }
 
 Builder AddEmptyNotice(Builder parent) {
@@ -128,15 +142,15 @@ void BuildChooser(Builder root, PopupSelectGame& chooser) {
       .OnClick<&PopupSelectGame::ButtonHome>(chooser);
   kit::GoldCounter(area);
 
-  const Builder panel = area.Panel("Panel", sprites::Panel()).Width(1024).FillY(250, 270);
+  const Builder panel = area.Panel("Panel", sprites::Panel());
   const Builder list = panel
                            .List<Scroll>("Heroes", {.flow = Flow::Column,
-                                                    .spacing = {34, 34},
-                                                    .padding = {0, 30},
+                                                    .spacing = Vec2(kCardSpacing),
+                                                    .padding = {0, kListPadding},
                                                     .lanes = 2,
                                                     .cellSize = kCardSize})
-                           .FillX(12, 12)
-                           .FillY(22, 70);
+                           .FillX(kListInset, kListInset)
+                           .FillY(22, kPanelRim - 22);
   chooser.scrollRect = list;
   // A few cards rest in the middle.
   chooser.content = list.Content().Pivot(anchor::kCentre);
@@ -146,13 +160,38 @@ void BuildChooser(Builder root, PopupSelectGame& chooser) {
   chooser.arrow_2 = panel.Icon("Down", icons::Arrow(), 90).Bottom(20).Rotation({0, 0, -90});
   kit::TitleRibbon(panel, "CHOOSE A HERO", Tone::Video, 900, 0.8f).At(anchor::kTop, 0, -5);
 
+  // Under the panel, wherever that ends.
+  const Builder foot = panel.Group("Foot").Size(900, 0).At(anchor::kBottom, 0, -122);
   const Builder prompt =
-      area.Text("Prompt", theme::kBody.Sized(64), "Tap a hero to fight with").Size(900, 100).Bottom(80);
+      foot.Text("Prompt", theme::kBody.Sized(64), "Tap a hero to fight with").Size(900, 100);
   kit::ShowWhile(prompt, [&chooser] { return chooser.AwaitsChoice(); });
-  const Builder play =
-      kit::Pulse(area.Group("Play").Size(kit::kButtonSize.x, kit::kButtonSize.y).Bottom(44), 1.05f);
+  const Builder play = kit::Pulse(foot.Group("Play").Size(kit::kButtonSize.x, kit::kButtonSize.y), 1.05f);
   chooser.objButtonPlay =
       kit::TextButton(play, "Button", "PLAY").OnClick<&PopupSelectGame::ButtonPlay>(chooser);
+
+  // A wide screen shows three cards abreast, a little smaller, once there are three. The panel is as tall as
+  // its cards need, up to all the room there is, and stands in the middle of that.
+  const auto cards = [content = chooser.content] {
+    return static_cast<int>(std::ranges::count_if(content->transform().Children(), [](const Transform* card) {
+      return card->object().IsActiveSelf();
+    }));
+  };
+  const auto fit = [panel, cards, layout = Ref<Layout>(list.Content().Get<Layout>())](Vec2 size) {
+    const int lanes = size.x >= kThreeLanesFrom && cards() > 2 ? 3 : 2;
+    const float width = std::min(size.x - 2 * kMargin, kPanelWidths[lanes - 2]);
+    const float cardWidth = (width - 2 * kListInset - (lanes - 1) * kCardSpacing) / lanes;
+    const Vec2 card = kCardSize * std::min(cardWidth / kCardSize.x, 1.f);
+    LayoutStyle style = layout->Style();
+    style.lanes = lanes;
+    style.cellSize = card;
+    layout->SetStyle(style);
+
+    const float rows = std::ceil(static_cast<float>(std::max(cards(), 1)) / lanes);
+    const float needed = rows * card.y + (rows - 1) * kCardSpacing + 2 * kListPadding + kPanelRim;
+    const float room = size.y - kRoomAbove - kRoomBelow;
+    panel.Size(width, std::min(needed, room)).At(anchor::kBottom, 0, kRoomBelow + room / 2);
+  };
+  kit::Refit(area, fit, cards);
 }
 
 }  // namespace
