@@ -27,6 +27,7 @@ public:
   void OnUpgradeSuccess();
   /// From the tap that starts the fight until it is won or lost.
   bool IsFighting() const { return isStarted && !isGameOver; }
+  bool HasStarted() const { return isStarted; }
 
   Ref<CameraManager_Spider> cameraManager_Spider;
   ModeType modeType = ModeType::Spider;

@@ -118,7 +118,8 @@ void Turn(SceneObject& wheel, float degreesPerSecond) {
   wheel.Add<RotateFx>().speed = degreesPerSecond;
 }
 
-void AddClockwork(SceneObject& root, Rect bounds) {
+void AddClockwork(SceneObject& root, const MapGrid& grid) {
+  const Rect bounds = grid.Bounds();
   root.transform().SetLocalPosition({bounds.Centre(), 0});
   AddBackWall(root, bounds);
   const Vec3 dial{0, bounds.height / 2 - 2.5f, kWallZ - 1};

@@ -96,7 +96,8 @@ void Cavern(Cutouts& c) {
   c.Bar({0x4cbcdc, 0x3c94cc}, {-110, -50}, {110, 0});
 }
 
-void AddCavern(SceneObject& root, Rect bounds) {
+void AddCavern(SceneObject& root, const MapGrid& grid) {
+  const Rect bounds = grid.Bounds();
   root.transform().SetLocalPosition({bounds.Centre(), 0});
   Put<Cavern>(root);
   SceneObject& motes = SceneObject::Create("Motes", root.transform());

@@ -33,12 +33,16 @@ std::vector<MapGrid::Cell> MapGrid::Find(char mark) const {
 }
 
 std::vector<Rect> MapGrid::Blocks() const {
+  return Blocks([this](Cell cell) { return IsSolid(cell); });
+}
+
+std::vector<Rect> MapGrid::Blocks(const std::function<bool(Cell)>& isIncluded) const {
   std::vector<Rect> blocks;
   const Cell end = size + kSurround;
   for (int y = -kSurround; y < end.y; ++y) {
     for (int x = -kSurround; x < end.x; ++x) {
       const int first = x;
-      while (x < end.x && IsSolid({x, y})) {
+      while (x < end.x && isIncluded({x, y})) {
         ++x;
       }
       const Rect run = Area({first, y}, {x, y + 1});
@@ -53,6 +57,15 @@ std::vector<Rect> MapGrid::Blocks() const {
     }
   }
   return blocks;
+}
+
+int MapGrid::GroundRows() const {
+  int rows = 0;
+  while (rows < size.y &&
+         std::ranges::all_of(this->rows[size.y - 1 - rows], [](char c) { return c == '#'; })) {
+    ++rows;
+  }
+  return rows;
 }
 
 std::vector<MapGrid::Edge> MapGrid::Edges() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,10 @@ public:
   std::vector<Cell> Find(char mark) const;
   /// All that is solid, as a few rectangles that do not overlap.
   std::vector<engine::Rect> Blocks() const;
+  /// The same of the cells that pass the test, out to `kSurround`.
+  std::vector<engine::Rect> Blocks(const std::function<bool(Cell)>& isIncluded) const;
+  /// How many of the bottom rows are solid from side to side.
+  int GroundRows() const;
   std::vector<Edge> Edges() const;
 
 private:

@@ -6,6 +6,7 @@
 #include "content/rope/Bodies.h"
 #include "engine/camera/VirtualCamera.h"
 #include "spider/GameMode_Spider.h"
+#include "spider/figures/CameraHelpers.h"
 #include "spider/maps/TutorialMaps.h"
 
 namespace content::maps {
@@ -112,9 +113,14 @@ Template MapTemplate(const MapPlan& plan, Ref<VirtualCamera> view) {
             AddPoints(root.Child("Points"), plan.grid, map);
             AddWalls(root.Child("Walls"), plan.grid, plan.setting);
             AddProps(root.Child("Props").object(), plan.grid);
-            plan.setting.addBackdrop(root.Child("Backdrop").object(), plan.grid.Bounds());
+            plan.setting.addBackdrop(root.Child("Backdrop").object(), plan.grid);
             view->framing.minView = plan.hint ? kTutorialView : kFullView;
             view->framing.bounds = CameraBounds(plan.grid.Bounds());
+            if (const Ref<OpeningShot> opening = view->object().Get<OpeningShot>()) {
+              constexpr Vec2 kRim{0.3f};
+              const Rect bounds = plan.grid.Bounds();
+              opening->area = Rect::FromCorners(bounds.Min() - kRim, bounds.Max() + kRim);
+            }
 
             if (plan.hint) {
               [[maybe_unused]] const Builder text = AddHintText(root, *plan.hint);

@@ -56,7 +56,8 @@ void FairyLights(Cutouts& c, Vec2 at, RandomStream& random) {
   }
 }
 
-void AddSkyline(SceneObject& root, Rect bounds) {
+void AddSkyline(SceneObject& root, const MapGrid& grid) {
+  const Rect bounds = grid.Bounds();
   root.transform().SetLocalPosition({bounds.Centre().x, bounds.y - kFloorY + 2, 0});
   AddCityDistance(root);
 }

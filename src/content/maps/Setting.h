@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/arenas/Scenery.h"
+#include "content/maps/MapGrid.h"
 #include "engine/core/Random.h"
 
 namespace content::maps {
@@ -23,7 +24,10 @@ struct Setting {
   /// Decorates one cell's length of floor or ceiling, given its middle. It chooses its own depths.
   void (*onFloor)(Cutouts& c, Vec2 at, RandomStream& random);
   void (*onCeiling)(Cutouts& c, Vec2 at, RandomStream& random);
-  void (*addBackdrop)(SceneObject& root, Rect bounds);
+  void (*addBackdrop)(SceneObject& root, const MapGrid& grid);
+  /// Of the solid round the map, only the ground under its floor is drawn. Above that the map is a frame that
+  /// stands in the open, and the backdrop shows round it.
+  bool standsInTheOpen = false;
 };
 
 const Setting& Garden();

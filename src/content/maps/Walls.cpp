@@ -48,9 +48,37 @@ void AddBeam(Builder root, Cutouts& ink, const MapGrid::Edge& edge, const Settin
   AddMesh(root.object(), m.Build(), false, Vec3(from + to, frontZ + kBackZ) / 2.f, 1);
 }
 
+/// Whether the solid cell is drawn as solid, and not left to the backdrop.
+bool IsShown(const MapGrid& grid, const Setting& setting, MapGrid::Cell cell) {
+  const bool isInside =
+      glm::all(glm::greaterThanEqual(cell, MapGrid::Cell(0))) && glm::all(glm::lessThan(cell, grid.Size()));
+  return grid.IsSolid(cell) && (!setting.standsInTheOpen || isInside || cell.y < grid.GroundRows());
+}
+
+/// Of a map in the open: the posts of its frame from the ground up, and the ground outside on either side.
+/// They stand where the sides of the drawing were.
+std::vector<MapGrid::Edge> OpenAirEdges(const MapGrid& grid) {
+  /// How far the ground outside has a rim.
+  constexpr float kGroundReach = 12 * kCell;
+  const Vec2 top = Vec2(grid.Size()) * kCell;
+  const float ground = float(grid.GroundRows()) * kCell;
+  std::vector<MapGrid::Edge> edges;
+  for (const MapGrid::Edge& edge : grid.Edges()) {
+    const bool isOnSide = edge.normal.y == 0 && (edge.from.x == 0 || edge.from.x == top.x);
+    if (!isOnSide) {
+      edges.push_back(edge);
+    }
+  }
+  edges.push_back({{0, ground}, {0, top.y}, {1, 0}, false, false});
+  edges.push_back({{top.x, ground}, top, {-1, 0}, false, false});
+  edges.push_back({{-kGroundReach, ground}, {0, ground}, {0, 1}, true, false});
+  edges.push_back({{top.x, ground}, {top.x + kGroundReach, ground}, {0, 1}, false, true});
+  return edges;
+}
+
 void AddFace(Builder root, const MapGrid& grid, const Setting& setting) {
-  /// Of the solid round the map, in cells; only a close-up sees more.
-  constexpr int kPatterned = 5;
+  /// Of the solid round the map, in cells; only a close-up or the view of the whole map sees more.
+  constexpr int kPatterned = 7;
   const auto corners = [](const Rect& r) {
     return Contour{r.Min(), {r.x, r.Max().y}, r.Max(), {r.Max().x, r.y}};
   };
@@ -58,13 +86,26 @@ void AddFace(Builder root, const MapGrid& grid, const Setting& setting) {
   Cutouts c;
   c.Face(kFaceZ);
   std::vector<Contour> shapes;
-  std::ranges::transform(grid.Blocks(), std::back_inserter(shapes), corners);
+  const auto isShown = [&](MapGrid::Cell cell) { return IsShown(grid, setting, cell); };
+  std::ranges::transform(grid.Blocks(isShown), std::back_inserter(shapes), corners);
   c.FillAll(setting.face, shapes);
+
+  // Beyond the solid that exists the face goes on, plainer, for the view of the whole map.
+  constexpr float kApron = 80;
+  const Vec2 low = Vec2(-MapGrid::kSurround) * kCell;
+  const Vec2 high = Vec2(grid.Size() + MapGrid::kSurround) * kCell;
+  const float sideTop = setting.standsInTheOpen ? float(grid.GroundRows()) * kCell : high.y;
+  c.FillAll(setting.face, {corners(Rect::FromCorners({low.x - kApron, low.y}, {low.x, sideTop})),
+                           corners(Rect::FromCorners({high.x, low.y}, {high.x + kApron, sideTop}))});
+  c.Bar(setting.face.bottom, low - kApron, {high.x + kApron, low.y});
+  if (!setting.standsInTheOpen) {
+    c.Bar(setting.face.top, {low.x - kApron, high.y}, high + kApron);
+  }
 
   RandomStream random(1);
   for (int y = -kPatterned; y < grid.Size().y + kPatterned; ++y) {
     for (int x = -kPatterned; x < grid.Size().x + kPatterned; ++x) {
-      if (grid.IsSolid({x, y})) {
+      if (isShown({x, y})) {
         setting.pattern(c, MapGrid::Centre({x, y}), random);
       }
     }
@@ -89,7 +130,7 @@ void AddWalls(Builder root, const MapGrid& grid, const Setting& setting) {
   AddFace(root, grid, setting);
   RandomStream random(2);
   Cutouts ink;
-  for (const MapGrid::Edge& edge : grid.Edges()) {
+  for (const MapGrid::Edge& edge : setting.standsInTheOpen ? OpenAirEdges(grid) : grid.Edges()) {
     AddBeam(root, ink, edge, setting);
     if (edge.normal.y != 0) {
       AddOrnaments(root, edge, setting, random);

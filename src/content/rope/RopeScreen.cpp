@@ -9,6 +9,7 @@
 #include "services/popups/PopupBlockOperation.h"
 #include "spider/GameMode_Spider.h"
 #include "spider/bodies/HeroBaseSpider.h"
+#include "spider/figures/CameraHelpers.h"
 #include "spider/figures/HurtFigure.h"
 #include "spider/figures/SoundCue.h"
 #include "spider/screens/EdgeMarkers.h"
@@ -32,7 +33,7 @@ void AddControlTip(Builder row, const char* gesture, const char* effect, SpriteP
 }
 
 /// The first two levels have one enemy and nothing else. The later one with hints is on a full map.
-void AddControlTips(Builder view) {
+void AddControlTips(Builder view, std::vector<Ref<RectTransform>>& covers) {
   const auto row = [&](const char* name) { return view.Row(name, 24).Size(1000, 170).Bottom(kMargin); };
   const auto isFullMap = [] { return DataManager::Instance().GameInfoPrefs().level_Spider > 2; };
   const Builder basics = kit::ShowWhile(row("Basics"), std::not_fn(isFullMap));
@@ -41,6 +42,7 @@ void AddControlTips(Builder view) {
   const Builder extras = kit::ShowWhile(row("Extras"), isFullMap);
   AddControlTip(extras, "FREE", "your friends", icons::Heart());
   AddControlTip(extras, "THROW", "the crates", icons::Crate());
+  covers.insert(covers.end(), {basics.rect(), extras.rect()});
 }
 
 void BuildEdgeMarker(SceneObject& object) {
@@ -85,33 +87,46 @@ void BuildMark(SceneObject& object) {
 
 void BuildLevelScreen(Builder root, PopupGamePlaySpider& popup) {
   const Builder area = kit::Overlay(root, popup);
+  std::vector<Ref<RectTransform>> covers;
 
   const Builder upgrade = area.Group("Upgrade View");
   popup.objUpgrade = upgrade;
-  AddTapToStart(upgrade).OnClick<&PopupGamePlaySpider::ButtonTapToPlay>(popup);
-  AddUpgradeCards(upgrade, popup.Atk_Upgrade_Ragdoll, popup.HP_Upgrade_Ragdoll);
-  kit::GoldCounter(upgrade);
+  const Builder start = AddTapToStart(upgrade).OnClick<&PopupGamePlaySpider::ButtonTapToPlay>(popup);
+  const Builder cards = AddUpgradeCards(upgrade, popup.Atk_Upgrade_Ragdoll, popup.HP_Upgrade_Ragdoll);
+  const Builder gold = kit::GoldCounter(upgrade);
+  covers.insert(covers.end(), {start.rect(), cards.rect(), gold.rect()});
 
   // The whole picture is the control, so the fight has nothing of its own to show.
   popup.objGame = area.Group("Fight View");
 
   const Builder tutorial = area.Group("Tutorial View");
   popup.objTutorial = tutorial;
-  const Builder prompt = AddTapToStart(tutorial).Bottom(200);
+  constexpr float kPromptBottom = 200;
+  const Builder prompt = AddTapToStart(tutorial).Bottom(kPromptBottom);
   prompt.OnClick<&PopupGamePlaySpider::ButtonTapToPlay>(popup);
   // A tutorial map's introduction would swallow the tap.
   kit::ShowWhile(prompt, [] { return !PopupBlockOperation::Instance(); });
-  AddControlTips(tutorial);
+  // Its room is kept clear while it waits.
+  const Vec2 promptSize = prompt.rect().Size();
+  covers.push_back(
+      tutorial.Group("Prompt Room").Size(promptSize.x, promptSize.y).Bottom(kPromptBottom).rect());
+  AddControlTips(tutorial, covers);
 
   popup.txtLevel = area.Text("Level", theme::kHeading).Size(340, kTitleHeight).Top(kMargin);
+  covers.push_back(popup.txtLevel->rectTransform());
+  if (const Ref<OpeningShot> shot = SceneObject::Find<OpeningShot>()) {
+    shot->covers.insert(shot->covers.end(), covers.begin(), covers.end());
+  }
 }
 
-void AddProgressBar(Builder canvas) {
+Builder AddProgressBar(Builder canvas) {
   const Builder root = kit::SafeArea(canvas);
   root.transform().SetAsFirstSibling();
+  constexpr float kTop = kMargin + kTitleHeight - 6;
+  constexpr float kHeight = 102;
   const Builder pill = root.Image("Progress", {sprites::Pill(), kWhite, 1.6f})
-                           .Size(0, 102)
-                           .Top(kMargin + kTitleHeight - 6)
+                           .Size(0, kHeight)
+                           .Top(kTop)
                            .Arrange({.spacing = {10, 0}, .padding = {16, 0}, .fit = true});
   auto& progress = root.Add<ProgressSpider>();
   progress.bg = pill;
@@ -119,6 +134,7 @@ void AddProgressBar(Builder canvas) {
   progress.enemySpiderTemplate = {"Progress Mark", BuildMark};
   // The banner takes its place.
   kit::ShowWhile(pill, [] { return !PopupRagdollKO::Instance(); });
+  return root.Group("Progress Room").Size(kMarkSize, kHeight).Top(kTop);
 }
 
 void AddEdgeMarkers(Builder canvas) {

@@ -10,7 +10,8 @@ namespace content::rope {
 void BuildLevelScreen(engine::Builder root, PopupGamePlaySpider& popup);
 
 /// The marks of a level's enemies and allies, already placed below the level's title.
-void AddProgressBar(engine::Builder canvas);
+/// Answers where the bar goes, which is taken before the bar shows.
+engine::Builder AddProgressBar(engine::Builder canvas);
 
 /// Points at the enemies and allies that are out of the picture.
 void AddEdgeMarkers(engine::Builder canvas);

@@ -33,6 +33,12 @@ CameraManager_Spider& AddCameras(Builder scene, PlayerSpider& hero) {
   lead.view = view;
   lead.rb = hero.rb;
 
+  auto& opening = rig.Add<OpeningShot>();
+  opening.hero = hero.transform();
+  // Above the hero's camera, and below the close-ups, which are switched on later.
+  opening.view = rig.Child("Opening Shot").Add<VirtualCamera>();
+  opening.view->priority = 1;
+
   auto& manager = rig.Add<CameraManager_Spider>();
   manager.virtualCameraDefault = rig;
   manager.cameraShake = rig.Add<CameraShake>();
@@ -43,7 +49,7 @@ CameraManager_Spider& AddCameras(Builder scene, PlayerSpider& hero) {
 void BuildRopeScene(Builder scene) {
   const Builder canvas = kit::Interface(scene, kit::Over::World).With<UIGamePlay_Spider>();
   kit::FadeIn(canvas);
-  rope::AddProgressBar(canvas);
+  const Builder progress = rope::AddProgressBar(canvas);
   rope::AddEdgeMarkers(canvas);
   PlacePreviews(scene.object());
   scene.Child("Input").Add<GameInput>();
@@ -52,6 +58,7 @@ void BuildRopeScene(Builder scene) {
   rope::AddWoundAlarm(canvas, hero);
   CameraManager_Spider& cameras = AddCameras(scene, hero);
   const Ref<VirtualCamera> view = cameras.cameraShake->virtualCamera;
+  view->object().Get<OpeningShot>()->covers.push_back(progress.rect());
 
   auto& level = scene.Child("Game Mode").Add<GameMode_Spider>();
   level.cameraManager_Spider = cameras;

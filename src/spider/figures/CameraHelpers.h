@@ -3,6 +3,7 @@
 #include "framework/Prelude.h"
 
 namespace engine {
+class RectTransform;
 class RigidBody;
 class TargetGroup;
 class VirtualCamera;
@@ -31,4 +32,23 @@ public:
 
 private:
   void OnActivate() override;
+};
+
+/// Until the fight starts, shows the whole height of the map between what the interface covers at the top
+/// and at the bottom of the screen, so that nothing of the level lies under the upgrades or the title.
+/// A map too wide to be shown whole is cut by the sides of the screen, round the hero.
+class OpeningShot : public Behaviour {
+public:
+  Ref<VirtualCamera> view;  ///< Its own, switched on only until the fight starts.
+  Ref<Transform> hero;
+  Rect area;          ///< Of the world, set by the map.
+  float widest = 22;  ///< The widest picture, in world units, that it backs off to for the sake of the width.
+  /// What the interface lays over the picture. Each counts while it is shown, towards the edge nearer to it.
+  std::vector<Ref<RectTransform>> covers;
+
+  /// The screen's pixels, from the bottom, that are clear of the covers.
+  std::pair<float, float> ClearBand() const;
+
+private:
+  void OnLateFrame() override;
 };
