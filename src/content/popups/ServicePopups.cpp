@@ -1,6 +1,7 @@
 #include "content/popups/ServicePopups.h"
 
 #include "content/kit/Kit.h"
+#include "services/popups/ClearPlace.h"
 #include "services/popups/PopupAdsReward.h"
 #include "services/popups/PopupBlockOperation.h"
 #include "services/popups/PopupDelayInterstitial.h"
@@ -14,11 +15,12 @@ using theme::Tone;
 
 void BuildToast(Builder root, PopupNotification& popup) {
   const Builder area = kit::Overlay(root, popup, PopupType::PANEL_SUPPORT);
-  // Sorted apart, so that neither a later popup nor a lesson's darkness can hide it.
-  const Builder card =
-      area.Image("Card", sprites::Card()).Size(900, 170).Centre(0, 330).Sorted(100, SortingLayer::Top);
+  // Sorted apart, so that neither a later popup nor a lesson's darkness can hide it. It finds a place of its
+  // own, since it tells about whatever screen is open: most often under a dialog, over the dimmed menu.
+  const Builder place = area.Group("Place").Size(680, 116).Sorted(100, SortingLayer::Top).With<ClearPlace>();
+  const Builder card = place.Image("Card", sprites::Card()).Fill();
   kit::Animate(popup, card);
-  popup.txtContent = card.Text("Content", theme::kOnCard.Sized(64)).FillX(50, 50).FillY(22, 14);
+  popup.txtContent = card.Text("Content", theme::kOnCard.Sized(52)).FillX(36, 36).FillY(16, 10);
 }
 
 void BuildBlocker(Builder root, PopupBlockOperation& popup) {
