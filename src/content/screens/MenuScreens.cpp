@@ -23,8 +23,9 @@ constexpr float kListPadding = 30;
 /// Of the panel, above and below its list, and on either side.
 constexpr float kPanelRim = 92;
 constexpr float kListInset = 12;
-/// For two cards abreast and for three, which a screen this wide shows.
-constexpr std::array kPanelWidths{1024.f, 1400.f};
+/// Between the outer cards and the list's edges.
+constexpr float kCardRoom = 33;
+/// Of the safe area, for three cards abreast.
 constexpr float kThreeLanesFrom = 1400;
 /// What the chooser leaves for the home button and the ribbon above its panel, and for Play below it.
 constexpr float kRoomAbove = 270;
@@ -169,26 +170,34 @@ void BuildChooser(Builder root, PopupSelectGame& chooser) {
   chooser.objButtonPlay =
       kit::TextButton(play, "Button", "PLAY").OnClick<&PopupSelectGame::ButtonPlay>(chooser);
 
-  // A wide screen shows three cards abreast, a little smaller, once there are three. The panel is as tall as
-  // its cards need, up to all the room there is, and stands in the middle of that.
+  // A wide screen shows three cards abreast once there are three, small enough for two whole rows and a peek
+  // at a third, if there is one. The panel is as tall as its cards need, up to all the room there is, and
+  // stands in the middle of that.
   const auto cards = [content = chooser.content] {
     return static_cast<int>(std::ranges::count_if(content->transform().Children(), [](const Transform* card) {
       return card->object().IsActiveSelf();
     }));
   };
   const auto fit = [panel, cards, layout = Ref<Layout>(list.Content().Get<Layout>())](Vec2 size) {
-    const int lanes = size.x >= kThreeLanesFrom && cards() > 2 ? 3 : 2;
-    const float width = std::min(size.x - 2 * kMargin, kPanelWidths[lanes - 2]);
-    const float cardWidth = (width - 2 * kListInset - (lanes - 1) * kCardSpacing) / lanes;
-    const Vec2 card = kCardSize * std::min(cardWidth / kCardSize.x, 1.f);
+    const float room = size.y - kRoomAbove - kRoomBelow;
+    const bool isWide = size.x >= kThreeLanesFrom && cards() > 2;
+    const float lanes = isWide ? 3 : 2;
+    const float rows = std::ceil(static_cast<float>(std::max(cards(), 1)) / lanes);
+    float scale = 1;
+    if (isWide) {
+      const float shownRows = std::min(rows, 2.f) + (rows > 2 ? 0.25f : 0);
+      const float across = size.x - 2 * (kMargin + kListInset + kCardRoom) - (lanes - 1) * kCardSpacing;
+      const float down = room - kPanelRim - 2 * kListPadding - (shownRows - 1) * kCardSpacing;
+      scale = std::min({across / (lanes * kCardSize.x), down / (shownRows * kCardSize.y), 1.f});
+    }
+    const Vec2 card = kCardSize * scale;
     LayoutStyle style = layout->Style();
-    style.lanes = lanes;
+    style.lanes = static_cast<int>(lanes);
     style.cellSize = card;
     layout->SetStyle(style);
 
-    const float rows = std::ceil(static_cast<float>(std::max(cards(), 1)) / lanes);
+    const float width = lanes * card.x + (lanes - 1) * kCardSpacing + 2 * (kListInset + kCardRoom);
     const float needed = rows * card.y + (rows - 1) * kCardSpacing + 2 * kListPadding + kPanelRim;
-    const float room = size.y - kRoomAbove - kRoomBelow;
     panel.Size(width, std::min(needed, room)).At(anchor::kBottom, 0, kRoomBelow + room / 2);
   };
   kit::Refit(area, fit, cards);
