@@ -11,23 +11,81 @@
 
 namespace {
 
-/// Keeps a text that does not parse in a file, and falls back on the save before it.
-GameData Recover(const std::string& key, const std::string& damagedText) {
+/// Warnings beyond these many for one copy are counted, not listed.
+constexpr std::size_t kMostNamedMembers = 20;
+
+/// One stored copy of the state, as far as it reads.
+struct Copy {
+  std::string text;
+  std::optional<GameData> state;
+  std::vector<std::string> unreadable;  ///< Members that are there but cannot be read.
+
+  explicit Copy(std::optional<std::string> stored) : text(std::move(stored).value_or("")) {
+    if (!text.empty()) {
+      state = SaveFormat::FromText<GameData>(text, &unreadable);
+    }
+  }
+
+  bool HoldsSave() const { return !text.empty(); }
+  bool IsWhole() const { return state && unreadable.empty(); }
+};
+
+/// Names what is wrong with a copy, and keeps its text in a file of its own, which nothing overwrites.
+void KeepAside(const std::string& key, const Copy& copy, std::string_view which) {
+  for (std::size_t i = 0; i < copy.unreadable.size() && i < kMostNamedMembers; ++i) {
+    const std::string& place = copy.unreadable[i];
+    const std::size_t dot = place.find_first_of(".[");
+    const std::string member =
+        dot == std::string::npos ? "" : place.substr(place[dot] == '.' ? dot + 1 : dot);
+    if (member.empty()) {
+      Log::Warning("The saved record {} cannot be read, in the {} copy", place, which);
+    } else {
+      Log::Warning("The saved record {} cannot read its member {}, in the {} copy", place.substr(0, dot),
+                   member, which);
+    }
+  }
+  if (copy.unreadable.size() > kMostNamedMembers) {
+    Log::Warning("{} more saved members cannot be read, in the {} copy",
+                 copy.unreadable.size() - kMostNamedMembers, which);
+  }
   const std::filesystem::path aside = UnusedPath(Engine::Config().dataFolder / (key + ".unreadable"));
-  const std::error_code error = ReplaceFile(aside, damagedText);
-  const auto lastGood = SaveFormat::FromText<GameData>(Service<Settings>().GetFromBackup(key).value_or(""));
-  Log::Error("The saved state is unreadable and {} as {}; {}", error ? "could not be kept" : "was kept",
-             aside.filename().string(), lastGood ? "the last good one is used" : "a fresh one is used");
-  return lastGood.value_or(GameData());
+  const std::error_code error = ReplaceFile(aside, copy.text);
+  Log::Error("The {} saved state {} and {} as {}", which, copy.state ? "is damaged" : "is unreadable",
+             error ? "could not be kept" : "was kept", aside.filename().string());
 }
 
+/// The newest copy that reads whole serves. A copy that does not is kept aside before anything is saved; when
+/// none does, what did read serves. A first start is a folder in which no file holds a save.
 GameData ReadState(const std::string& key) {
-  const std::string text = Service<Settings>().Get(key).value_or("");
-  if (text.empty()) {
+  Settings& settings = Service<Settings>();
+  Copy file(settings.Get(key));
+  if (file.IsWhole()) {
+    return std::move(*file.state);
+  }
+  Copy backup(settings.GetFromBackup(key));
+  if (!file.HoldsSave() && !backup.HoldsSave()) {
     return {};
   }
-  std::optional<GameData> stored = SaveFormat::FromText<GameData>(text);
-  return stored ? std::move(*stored) : Recover(key, text);
+  if (file.HoldsSave()) {
+    KeepAside(key, file, "current");
+  }
+  if (backup.IsWhole()) {
+    // Taken with the rest of its file, which then cannot be copied over the backup by the next save.
+    settings.UseBackup();
+    Log::Error("The saved state {}; the last good one is used",
+               file.HoldsSave() ? "is damaged" : "is missing");
+    return std::move(*backup.state);
+  }
+  if (backup.text != file.text) {
+    // Not copied over the backup by the next save, nor the backup lost to the one after without a copy.
+    settings.KeepFileAside();
+    if (backup.HoldsSave()) {
+      KeepAside(key, backup, "backup");
+    }
+  }
+  Copy& best = file.state ? file : backup;
+  Log::Error("No saved state reads whole; {}", best.state ? "what did read is used" : "a fresh one is used");
+  return std::move(best.state).value_or(GameData());
 }
 
 }  // namespace

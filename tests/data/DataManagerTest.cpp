@@ -1,6 +1,9 @@
+#include <list>
+
 #include <gmock/gmock.h>
 
 #include "data/DataTest.h"
+#include "data/save/SaveFormat.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 
@@ -30,7 +33,77 @@ private:
   std::optional<std::string> before;
 };
 
-using DataManagerTest = DataTest;
+/// Saves as the data folder holds them: the settings file, its backup and the copies kept aside.
+class DataManagerTest : public DataTest {
+protected:
+  DataManagerTest() {
+    Log::SetSink([this](LogLevel level, std::string_view text) {
+      EXPECT_NE(level, LogLevel::Exception) << text;
+      if (level == LogLevel::Warning) {
+        warnings.emplace_back(text);
+      }
+      logLines.emplace_back(text);
+    });
+  }
+
+  std::filesystem::path File(std::string_view name) const { return config.dataFolder / name; }
+  std::string Read(std::string_view name) const { return ReadFile(File(name)).value_or("(no file)"); }
+  void Write(std::string_view name, std::string_view text) { ASSERT_FALSE(ReplaceFile(File(name), text)); }
+  void WriteSave(std::string_view name, const std::string& text) {
+    Write(name, nlohmann::json{{"dataKey", text}}.dump());
+  }
+  /// The saved text that a settings file holds.
+  std::string SaveIn(std::string_view name) const {
+    const nlohmann::json settings = ParseJson(Read(name));
+    const auto found = settings.is_object() ? settings.find("dataKey") : settings.end();
+    return found != settings.end() && found->is_string() ? found->get<std::string>() : "";
+  }
+
+  /// What a player would miss of a saved text.
+  static std::string Progress(const std::string& text) {
+    const std::optional<GameData> state = SaveFormat::FromText<GameData>(text);
+    if (!state || !state->GameMaterials || !state->GameCurrencyPrefs) {
+      return "no progress";
+    }
+    const auto heroes =
+        std::ranges::count_if(state->GameMaterials->lstMaterialPrefs,
+                              [](const MaterialPtr& entry) { return entry->heroPrefs.isHero; });
+    return fmt::format("{} heroes, {} gold", heroes, state->GameCurrencyPrefs->gold);
+  }
+  static std::string Progress() { return Progress(Data().StoredText()); }
+
+  /// Starts in a new folder whose settings file and backup both hold two heroes and 700 gold.
+  void StartWithTwoGoodCopies() {
+    config.dataFolder = folders.emplace_back().Path();
+    Restart();
+    MergeStarters();
+    MergeStarters();
+    Data().GameCurrencyPrefs().gold = 700;
+    Data().TutorialPrefs().saveState = TutState::Done;
+    Relaunch();
+    ++Data().GameInfoPrefs().numberMerge;  // A change, or nothing would be written.
+    Use<Lifecycle>().Quit();
+    ASSERT_EQ(Progress(SaveIn("settings.json.bak")), kGood);
+    ASSERT_EQ(Progress(SaveIn("settings.json")), kGood);
+  }
+
+  /// A copy of the text with one value changed.
+  static std::string Changed(const std::string& text, const char* pointer, const nlohmann::json& value) {
+    nlohmann::json state = nlohmann::json::parse(text);
+    state[nlohmann::json::json_pointer(pointer)] = value;
+    return state.dump();
+  }
+
+  bool Warned(std::string_view record, std::string_view member) const {
+    return std::ranges::any_of(warnings, [&](const std::string& line) {
+      return line.find(record) != std::string::npos && line.find(member) != std::string::npos;
+    });
+  }
+
+  static constexpr const char* kGood = "2 heroes, 700 gold";
+  std::vector<std::string> warnings;
+  std::list<TempFolder> folders;
+};
 
 TEST_F(DataManagerTest, FirstStartWritesTheDefaults) {
   config.simulatedStart = DateTime::FromUnixTime(1'767'607'200s + TimeSpan(1));  // 2026-01-05 10:00 UTC.
@@ -92,12 +165,13 @@ TEST_F(DataManagerTest, SavesOnlyOnPauseResumeAndQuit) {
 }
 
 TEST_F(DataManagerTest, BadMembersReadAsAbsentAndBadRecordsAsNew) {
-  StartFrom(
+  const std::string stored =
       R"({"DayPrefs":{"firstTimeOpenApp":12,"day":4},"Unknown":[-2E+400,"\"1e999"],"AudioPrefs":{"sound":1e999,"music":1},
     "GameInfoPrefs":{"level":"9","level_Spider":4294967299,"numberMerge":1.5,"numberVideoWatched":7},
     "GameCurrencyPrefs":7,"TutorialPrefs":{"curState":2,"saveState":6},
     "RemotePrefs":{"time_delay_show_interstitial":9,"time_delay_show_interstitial_merge":-5},
-    "GameMaterials":{"lstMaterialPrefs":[null,{"id":"1","heroID":4,"number":6,"heroPrefs":[]}]}})");
+    "GameMaterials":{"lstMaterialPrefs":[null,{"id":"1","heroID":4,"number":6,"heroPrefs":[]}]}})";
+  StartFrom(stored);
 
   EXPECT_EQ(Data().DayPrefs().firstTimeOpenApp.ToDateTime(), Data().GetTimeNow());
   EXPECT_EQ(Data().DayPrefs().day, 4);
@@ -112,6 +186,19 @@ TEST_F(DataManagerTest, BadMembersReadAsAbsentAndBadRecordsAsNew) {
   EXPECT_EQ(Materials().lstMaterialPrefs.size(), 11u);
   EXPECT_EQ(std::ranges::count(Materials().lstMaterialPrefs, "1", &MaterialPrefs::id), 1);
   EXPECT_EQ(Entry("1")->number, 6);
+
+  for (const auto& [record, member] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"DayPrefs", "firstTimeOpenApp"},
+           {"GameInfoPrefs", "level"},
+           {"GameInfoPrefs", "numberMerge"},
+           {"GameCurrencyPrefs", ""},
+           {"AudioPrefs", "sound"},
+           {"TutorialPrefs", "saveState"},
+           {"GameMaterials", "lstMaterialPrefs[0]"},
+           {"GameMaterials", "lstMaterialPrefs[1].heroPrefs"}}) {
+    EXPECT_TRUE(Warned(record, member)) << record << " " << member;
+  }
+  EXPECT_EQ(Read("dataKey.unreadable"), stored);
 }
 
 TEST_F(DataManagerTest, UnreadableTextIsKeptAsideAndTheLastGoodOneServes) {
@@ -156,6 +243,120 @@ TEST_F(DataManagerTest, TruncatedAndMutatedSavesLoadAndPlay) {
     Data().StoneLuckyPrefs().SetTimeEnd(600);
     EXPECT_THAT(Data().StoredText(), AllOf(StartsWith("{\"DayPrefs\":"), EndsWith("}}")));
   }
+}
+
+TEST_F(DataManagerTest, AFileThatHoldsNoSaveLeavesTheBackupToServe) {
+  // The last is a settings file that was deleted.
+  for (const char* damage : {"{}", R"({"unbiasedClock":"{}"})", R"({"dataKey":""})", ""}) {
+    SCOPED_TRACE(damage);
+    StartWithTwoGoodCopies();
+    if (*damage) {
+      Write("settings.json", damage);
+    } else {
+      std::filesystem::remove(File("settings.json"));
+    }
+    Restart();
+    EXPECT_EQ(Progress(), kGood);
+    EXPECT_FALSE(Data().TutorialPrefs().IsTutorial(TutState::MergeItem));
+
+    // The app-open advert pauses the game about five seconds in; then the player quits.
+    RunSeconds(5);
+    Use<Lifecycle>().SetFocus(false);
+    Use<Lifecycle>().SetFocus(true);
+    RunSeconds(7);
+    Use<Lifecycle>().Quit();
+    EXPECT_EQ(Progress(SaveIn("settings.json")), kGood);
+    EXPECT_EQ(Progress(SaveIn("settings.json.bak")), kGood);
+    EXPECT_EQ(Read("settings.json.unreadable"), *damage ? damage : "(no file)");
+  }
+}
+
+TEST_F(DataManagerTest, AFirstStartIsAFolderInWhichNoFileHoldsASave) {
+  Write("settings.json", R"({"dataKey":""})");
+  Write("settings.json.bak", "{}");
+  Restart();
+  EXPECT_TRUE(Data().TutorialPrefs().IsTutorial(TutState::MergeItem));
+  EXPECT_EQ(Progress(), "0 heroes, 0 gold");
+  Use<Lifecycle>().Quit();
+  EXPECT_EQ(Read("settings.json.unreadable"), "(no file)");
+  EXPECT_EQ(Read("dataKey.unreadable"), "(no file)");
+}
+
+TEST_F(DataManagerTest, AMemberOfTheWrongKindIsNamedAndKeptAsideAndTheBackupServes) {
+  const struct {
+    const char* pointer;
+    nlohmann::json value;
+    const char* record;
+    const char* member;
+  } cases[] = {
+      {"/GameMaterials/lstMaterialPrefs", 7, "GameMaterials", "lstMaterialPrefs"},
+      {"/GameMaterials/lstMaterialPrefs/12/heroPrefs/isHero", 1, "GameMaterials",
+       "lstMaterialPrefs[12].heroPrefs.isHero"},
+      {"/GameMaterials/lstMaterialPrefs/11/heroPrefs", nullptr, "GameMaterials",
+       "lstMaterialPrefs[11].heroPrefs"},
+      {"/GameMaterials/lstMaterialPrefs/11", false, "GameMaterials", "lstMaterialPrefs[11]"},
+      {"/GameCurrencyPrefs/gold", "700", "GameCurrencyPrefs", "gold"},
+      {"/GameCurrencyPrefs/gold", 700.5, "GameCurrencyPrefs", "gold"},
+      {"/GameCurrencyPrefs", nullptr, "GameCurrencyPrefs", ""},
+      {"/TutorialPrefs/saveState", 9, "TutorialPrefs", "saveState"},
+      {"/DayPrefs/firstTimeOpenApp", 12, "DayPrefs", "firstTimeOpenApp"},
+  };
+  for (const auto& [pointer, value, record, member] : cases) {
+    SCOPED_TRACE(pointer);
+    StartWithTwoGoodCopies();
+    const std::string damaged = Changed(SaveIn("settings.json"), pointer, value);
+    WriteSave("settings.json", damaged);
+    Restart();
+    EXPECT_EQ(Progress(), kGood);
+    EXPECT_TRUE(Warned(record, member));
+    EXPECT_EQ(Read("dataKey.unreadable"), damaged);
+    Use<Lifecycle>().Quit();
+    EXPECT_EQ(Progress(SaveIn("settings.json")), kGood);
+    EXPECT_EQ(Progress(SaveIn("settings.json.bak")), kGood);
+  }
+
+  // With no copy that reads whole, what did read serves.
+  StartWithTwoGoodCopies();
+  const std::string partial = Changed(SaveIn("settings.json"), "/GameCurrencyPrefs/gold", "700");
+  WriteSave("settings.json", partial);
+  std::filesystem::remove(File("settings.json.bak"));
+  Restart();
+  EXPECT_EQ(Progress(), "2 heroes, 0 gold");
+  EXPECT_EQ(Read("dataKey.unreadable"), partial);
+}
+
+TEST_F(DataManagerTest, TheBackupOutlivesTheFirstSaveAndEveryDamagedCopyIsKept) {
+  StartWithTwoGoodCopies();
+  WriteSave("settings.json", "[1]");
+  Restart();
+  EXPECT_EQ(Progress(), kGood);
+  Use<Lifecycle>().SetFocus(false);
+  EXPECT_EQ(Progress(SaveIn("settings.json.bak")), kGood);
+  EXPECT_EQ(Progress(SaveIn("settings.json")), kGood);
+  EXPECT_EQ(SaveIn("settings.json.unreadable"), "[1]");
+
+  // Both damaged: the settings file cannot be read at all, and the backup only in part.
+  StartWithTwoGoodCopies();
+  const std::string partial = Changed(SaveIn("settings.json.bak"), "/GameCurrencyPrefs/gold", "700");
+  WriteSave("settings.json.bak", partial);
+  WriteSave("settings.json", "{broken");
+  Restart();
+  EXPECT_EQ(Progress(), "2 heroes, 0 gold");
+  Use<Lifecycle>().SetFocus(false);
+  EXPECT_EQ(Progress(SaveIn("settings.json.bak")), "2 heroes, 0 gold");
+  Relaunch();
+  ++Data().GameInfoPrefs().numberMerge;
+  Use<Lifecycle>().Quit();
+  EXPECT_EQ(Read("dataKey.unreadable"), "{broken");
+  EXPECT_EQ(Read("dataKey.unreadable.2"), partial);
+
+  // A later damage is kept beside the earlier copies, never over them.
+  WriteSave("settings.json", "{broken again");
+  Restart();
+  EXPECT_EQ(Progress(), "2 heroes, 0 gold");
+  EXPECT_EQ(Read("dataKey.unreadable"), "{broken");
+  EXPECT_EQ(Read("dataKey.unreadable.2"), partial);
+  EXPECT_EQ(Read("dataKey.unreadable.3"), "{broken again");
 }
 
 TEST_F(DataManagerTest, MissingTableDataIsNamedAndNothingIsSaved) {

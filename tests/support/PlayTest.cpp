@@ -25,6 +25,10 @@ void PlayTest::LaunchFrom(const std::string& savedText) {
   engine::Settings settings(dataFolder.Path());
   settings.Set("dataKey", savedText);
   settings.Flush();
+  if (savedText.empty()) {
+    // A first start is a folder in which no file holds a save, the backup included.
+    std::filesystem::remove(dataFolder.Path() / "settings.json.bak");
+  }
   Launch();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/records/BasePrefs.h"
+#include "data/records/Repair.h"
 
 /// The player's settings.
 class AudioPrefs : public Tarvic::Framework::BasePrefs {
@@ -14,7 +15,11 @@ public:
   bool vibration = true;
   bool highFrameRateMode = true;
 
-  void OnLoad() override {}
+  /// The settings write 0 or 1 and start at 0.5, so both stay within 0 and 1.
+  void OnLoad() override {
+    Repair::Member("AudioPrefs", "music", music, 0.0f, 1.0f);
+    Repair::Member("AudioPrefs", "sound", sound, 0.0f, 1.0f);
+  }
 
   void SetMusic(float value) { music = value; }
   void SetSound(float value) { sound = value; }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/DataManager.h"
+#include "data/records/Repair.h"
 #include "engine/core/Saturate.h"
 
 DayPrefs::DayPrefs(DateTime time, int day) : firstTimeOpenApp(PackedTime::From(time)), day(day) {
@@ -12,6 +13,7 @@ DayPrefs::DayPrefs(DateTime time, int day) : firstTimeOpenApp(PackedTime::From(t
 void DayPrefs::OnLoad() {
   DataManager& data = DataManager::Instance();
   data.isShowAdsOpenApp = true;
+  Repair::Member("DayPrefs", "day", day, 0);
   const DateTime now = data.GetTimeNow();
   if (!firstTimeOpenApp.IsSet()) {
     firstTimeOpenApp = PackedTime::From(now);

@@ -1,8 +1,13 @@
 #include "data/records/GameCurrencyPrefs.h"
 
+#include "data/records/Repair.h"
 #include "engine/core/Saturate.h"
 #include "framework/Prelude.h"
 #include "framework/events/GameEvents.h"
+
+void GameCurrencyPrefs::OnLoad() {
+  Repair::Member("GameCurrencyPrefs", "gold", gold, 0);
+}
 
 void GameCurrencyPrefs::AddGold(int amount) {
   gold = SaturatingAdd(gold, amount);

@@ -10,7 +10,8 @@ public:
 
   int gold = 0;
 
-  void OnLoad() override {}
+  /// Gold is never below 0.
+  void OnLoad() override;
 
   /// The total saturates.
   void AddGold(int amount);

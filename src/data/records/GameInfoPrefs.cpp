@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/DataManager.h"
+#include "data/records/Repair.h"
 #include "engine/core/Saturate.h"
 #include "services/AnalyticsManager.h"
 
@@ -22,6 +23,15 @@ bool OnceADay(bool& shownToday, bool due) {
 void GameInfoPrefs::OnLoad() {
   level = std::max(level, 1);
   level_Spider = std::max(level_Spider, 1);
+  // Counters only ever rise from 0 or are cleared; -1 is the map of no spider level.
+  for (const auto& [member, counter] : {std::pair<const char*, int&>{"countWinShowRate", countWinShowRate},
+                                        {"numberMerge", numberMerge},
+                                        {"numberLoseRagdoll", numberLoseRagdoll},
+                                        {"numberLoseSpider", numberLoseSpider},
+                                        {"numberVideoWatched", numberVideoWatched}}) {
+    Repair::Member("GameInfoPrefs", member, counter, 0);
+  }
+  Repair::Member("GameInfoPrefs", "mapID_Spider", mapID_Spider, -1);
   if (DataManager::Instance().isNextDay) {
     countWinShowRate = 0;
     isShowRating = false;

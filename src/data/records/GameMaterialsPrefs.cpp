@@ -3,11 +3,17 @@
 #include "data/records/GameMaterialsPrefs.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <limits>
+#include <unordered_set>
+#include <utility>
 
 #include "data/DataConnector.h"
 #include "data/DataManager.h"
 #include "data/records/ItemEntries.h"
+#include "data/records/MergeRule.h"
+#include "data/records/Repair.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Saturate.h"
@@ -77,8 +83,83 @@ GameMaterialsPrefs::GameMaterialsPrefs(MaterialList lstMaterialPrefs, MaterialLi
       slot4Unlocked(slot4Unlocked) {}
 
 void GameMaterialsPrefs::OnLoad() {
+  RepairValues();
+  RepairIds();
   UnEquipMaterialMerged();
   AddStartingItems();
+}
+
+void GameMaterialsPrefs::RepairValues() {
+  for (const auto& [member, value] : {std::pair<const char*, int&>{"levelAtk", levelAtk},
+                                      {"levelHp", levelHp},
+                                      {"levelAtk_Spider", levelAtk_Spider},
+                                      {"levelHP_Spider", levelHP_Spider},
+                                      {"countTimesMergeFail", countTimesMergeFail},
+                                      {"materialID", materialID}}) {
+    Repair::Member("GameMaterials", member, value, 0);
+  }
+
+  // An item is a count of one kind, with no stars or stats; a hero is one of a kind, made by a merge.
+  const MergeRule::Stats least = MergeRule::LeastStats();
+  for (const MaterialList* list : {&lstMaterialPrefs, &lstMaterialPrefsMerged}) {
+    for (const MaterialPtr& entry : *list) {
+      const bool isHero = entry->heroPrefs.isHero;
+      const MaterialPrefs stored = *entry;
+      bool repaired = Repair::Within(entry->mergeRate, kMinMergeRate, kMaxMergeRate);
+      repaired |= Repair::Within(entry->number, isHero ? 1 : 0, isHero ? 1 : INT_MAX);
+      repaired |= Repair::Within(entry->starNumber, isHero ? 1 : 0, isHero ? MergeRule::kMostStars : 0);
+      repaired |= Repair::Within(entry->heroPrefs.atk, isHero ? least.atk : 0, isHero ? INT_MAX : 0);
+      repaired |= Repair::Within(entry->heroPrefs.hp, isHero ? least.hp : 0, isHero ? INT_MAX : 0);
+      if (repaired) {
+        Log::Warning(
+            "The saved record GameMaterials held an entry {} with count {}, merge rate {}, {} stars, attack "
+            "{} "
+            "and health {}, which cannot be; they are now {}, {}, {}, {} and {}",
+            entry->id, stored.number, stored.mergeRate, stored.starNumber, stored.heroPrefs.atk,
+            stored.heroPrefs.hp, entry->number, entry->mergeRate, entry->starNumber, entry->heroPrefs.atk,
+            entry->heroPrefs.hp);
+      }
+    }
+  }
+}
+
+void GameMaterialsPrefs::RepairIds() {
+  // The counter stays above every id in use, so that none it hands out is taken.
+  for (const MaterialList* list : {&lstMaterialPrefs, &lstMaterialPrefsMerged}) {
+    for (const MaterialPtr& entry : *list) {
+      int number = 0;
+      const char* end = entry->id.data() + entry->id.size();
+      if (std::from_chars(entry->id.data(), end, number).ptr == end && number >= materialID) {
+        materialID = SaturatingAdd(number, 1);
+      }
+    }
+  }
+  const auto giveFreshId = [this](MaterialPrefs& entry) {
+    const std::string stored = std::exchange(entry.id, std::to_string(GenerateMaterialID()));
+    Log::Warning("The saved record GameMaterials held the id {} twice; one is now {}", stored, entry.id);
+  };
+  std::unordered_set<std::string_view> seen;
+  for (const MaterialPtr& entry : lstMaterialPrefs) {
+    if (!seen.insert(entry->id).second) {
+      giveFreshId(*entry);
+      seen.insert(entry->id);
+    }
+  }
+  // A board entry goes back into the entry of its id, in the inventory or returned before it: only the units
+  // of an item may join their stack.
+  for (auto placed = lstMaterialPrefsMerged.begin(); placed != lstMaterialPrefsMerged.end(); ++placed) {
+    MaterialPtr held = GetMaterial((*placed)->id, lstMaterialPrefs);
+    if (const auto earlier =
+            std::ranges::find(lstMaterialPrefsMerged.begin(), placed, (*placed)->id, &MaterialPrefs::id);
+        !held && earlier != placed) {
+      held = *earlier;
+    }
+    const bool joins =
+        held && !held->heroPrefs.isHero && !(*placed)->heroPrefs.isHero && held->heroID == (*placed)->heroID;
+    if (held && !joins) {
+      giveFreshId(**placed);
+    }
+  }
 }
 
 void GameMaterialsPrefs::AddStartingItems() {

@@ -126,6 +126,9 @@ public:
   }
 
 private:
+  void RepairValues();
+  /// Gives each entry whose id is already taken a fresh one.
+  void RepairIds();
   void AddStartingItems();
 
   bool slot4Unlocked = false;

@@ -114,6 +114,17 @@ Stats GetStatsOfHero(const MaterialList& entries, int starNumber) {
   return stats;
 }
 
+Stats LeastStats() {
+  const DataConnector& tables = DataConnector::Instance();
+  float starRate = 0;  // That of a star without a row.
+  for (const auto& [star, bonus] : tables.DB_StarBonus->dbs) {
+    starRate = std::min(starRate, bonus.rate);
+  }
+  const float power = static_cast<float>(tables.DB_PowerMerge->GetModel(0).power_rate_min) / 100;
+  return {.atk = Gain(DB_Hero::GetAtkBase(), starRate, 0, power),
+          .hp = Gain(DB_Hero::GetHPBase(), starRate, 0, power)};
+}
+
 HeroPrefs DrawBody(const MaterialList& entries) {
   std::vector<Fragments> offers = GetListFragment(entries);
   Fragments picks;

@@ -1,9 +1,11 @@
 #include "data/records/StoneLuckyPrefs.h"
 
 #include "data/DataManager.h"
+#include "data/records/Repair.h"
 #include "framework/util/Helper.h"
 
 void StoneLuckyPrefs::OnLoad() {
+  Repair::Member("StoneLuckyPrefs", "maxSecs", maxSecs, 0);
   if (!timeEnd.IsSet()) {
     timeEnd = PackedTime::From(DataManager::Instance().GetTimeNow());
   }

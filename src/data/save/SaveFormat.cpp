@@ -97,12 +97,26 @@ bool Reader::Read(const Json& json, PackedTime& value) {
 }
 
 bool Reader::Read(const Json& json, glm::vec3& value) {
-  std::vector<float> parts;
-  if (!Read(json, parts) || parts.size() != 3) {
+  glm::vec3 parts;
+  if (!json.is_array() || json.size() != 3 || !Read(json[0], parts.x) || !Read(json[1], parts.y) ||
+      !Read(json[2], parts.z)) {
     return false;
   }
-  value = {parts[0], parts[1], parts[2]};
+  value = parts;
   return true;
+}
+
+std::string Reader::Place::ToString() const {
+  if (!parent) {
+    return "";  // The text's own object.
+  }
+  std::string path = parent->ToString();
+  if (name) {
+    path.append(path.empty() ? "" : ".").append(name);
+  } else {
+    path.append(fmt::format("[{}]", index));
+  }
+  return path;
 }
 
 }  // namespace SaveFormat

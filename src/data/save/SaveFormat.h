@@ -84,9 +84,21 @@ private:
 
 /// Each `Read` answers false, leaving the value alone, when the JSON has the wrong type or is out of range.
 /// Such a member reads as an absent one: zero, false, empty or unset. Such a list element is left out.
+/// Given a list, the reader notes in it where each of them was, such as "lstMaterialPrefs[2].heroPrefs".
 class Reader {
 public:
   using Json = nlohmann::json;
+
+  /// Where a value sits: the member names and list positions that lead to it from the text's object.
+  struct Place {
+    const Place* parent = nullptr;
+    const char* name = nullptr;  ///< Null for a list element.
+    std::size_t index = 0;
+
+    std::string ToString() const;
+  };
+
+  explicit Reader(std::vector<std::string>* unreadable = nullptr) : unreadable(unreadable) {}
 
   static bool Read(const Json& json, bool& value);
   static bool Read(const Json& json, int& value);
@@ -106,22 +118,23 @@ public:
   }
 
   template <Record T>
-  static bool Read(const Json& json, std::shared_ptr<T>& value) {
-    return json.is_object() && Read(json, *(value = std::make_shared<T>()));
+  bool Read(const Json& json, std::shared_ptr<T>& value, const Place& place) {
+    return json.is_object() && Read(json, *(value = std::make_shared<T>()), place);
   }
 
   template <Record T>
-  static bool Read(const Json& json, std::optional<T>& value) {
-    return json.is_object() && Read(json, value.emplace());
+  bool Read(const Json& json, std::optional<T>& value, const Place& place) {
+    return json.is_object() && Read(json, value.emplace(), place);
   }
 
   template <class T>
-  static bool Read(const Json& json, std::vector<T>& values) {
+  bool Read(const Json& json, std::vector<T>& values, const Place& place) {
     if (!json.is_array()) {
       return false;
     }
-    for (const Json& element : json) {
-      if (T value{}; Read(element, value)) {
+    values.reserve(json.size());
+    for (std::size_t index = 0; const Json& element : json) {
+      if (T value{}; ReadAt(element, value, {&place, nullptr, index++})) {
         values.push_back(std::move(value));
       }
     }
@@ -129,9 +142,9 @@ public:
   }
 
   template <class T>
-  static bool Read(const Json& json, RowMap<T>& rows) {
+  bool Read(const Json& json, RowMap<T>& rows, const Place& place) {
     std::vector<T> list;
-    if (!Read(json, list)) {
+    if (!Read(json, list, place)) {
       return false;
     }
     for (const T& row : list) {
@@ -141,18 +154,36 @@ public:
   }
 
   template <Record T>
-  static bool Read(const Json& json, T& record) {
+  bool Read(const Json& json, T& record, const Place& place) {
     if (!json.is_object()) {
       return false;
     }
-    T::Members(record, [&json]<class Member>(const char* name, Member& member) {
+    T::Members(record, [&]<class Member>(const char* name, Member& member) {
       member = Member{};
       if (const auto found = json.find(name); found != json.end()) {
-        Read(*found, member);
+        ReadAt(*found, member, {&place, name});
       }
     });
     return true;
   }
+
+private:
+  /// Reads a member or an element, and notes where it was when it cannot be read.
+  template <class T>
+  bool ReadAt(const Json& json, T& value, const Place& place) {
+    bool read = false;
+    if constexpr (requires { Reader::Read(json, value); }) {
+      read = Read(json, value);
+    } else {
+      read = Read(json, value, place);
+    }
+    if (!read && unreadable) {
+      unreadable->push_back(place.ToString());
+    }
+    return read;
+  }
+
+  std::vector<std::string>* unreadable;
 };
 
 template <Record T>
@@ -162,11 +193,12 @@ std::string ToText(const T& record) {
   return std::move(writer.text);
 }
 
-/// Nothing when the text is not a JSON object.
+/// Nothing when the text is not a JSON object. With a list, it receives the place of each value that is
+/// there but cannot be read, which then reads as absent.
 template <Record T>
-std::optional<T> FromText(std::string_view text) {
+std::optional<T> FromText(std::string_view text, std::vector<std::string>* unreadable = nullptr) {
   std::optional<T> record;
-  Reader::Read(engine::ParseJson(text), record);
+  Reader(unreadable).Read(engine::ParseJson(text), record, {});
   return record;
 }
 

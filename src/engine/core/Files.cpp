@@ -74,7 +74,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   }
 }
 
-std::error_code ReplaceFile(const fs::path& path, std::string_view content, const fs::path& backup) {
+std::error_code ReplaceFile(const fs::path& path, std::string_view content) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   const fs::path temporary = WithSuffix(path, ".tmp");
   std::error_code ignored;
@@ -83,12 +83,6 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view content, cons
   unlink(temporary.c_str());
 
   std::error_code error = WriteToDisk(temporary, content);
-  if (!error && !backup.empty()) {
-    // A copy rather than a rename, so that there is never a moment without the file itself.
-    if (const auto old = ReadFile(path)) {
-      error = ReplaceFile(backup, *old);
-    }
-  }
   if (!error) {
     fs::rename(temporary, path, error);
   }

@@ -12,9 +12,8 @@ namespace engine {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces a file so that a failure or a kill at any step leaves the old content or the new, whole. Missing
-/// folders are made. With a `backup` path, the old file lives on under that name.
-[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content,
-                                          const std::filesystem::path& backup = {});
+/// folders are made.
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 /// The first of `path`, `path`.2, `path`.3... that does not exist.
 std::filesystem::path UnusedPath(const std::filesystem::path& path);

@@ -14,13 +14,8 @@ Settings::Settings(const std::filesystem::path& folder)
     values = std::move(*stored);
     return;
   }
-  std::error_code ignored;
-  holdsUnreadableFile = std::filesystem::exists(path, ignored);
-  if (holdsUnreadableFile) {
-    // Only a damaged file falls back on the backup: deleting the file is how a player starts afresh.
-    values = Read(backupPath).value_or(Values());
-    hasChanges = true;
-    KeepUnreadableFileAside();
+  if (MoveFileAsideIfThere("is unreadable")) {
+    values = ReadBackup().value_or(Values());
     Flush();
   }
 }
@@ -37,25 +32,43 @@ void Settings::Set(const std::string& key, std::string value) {
   }
 }
 
-std::optional<std::string> Settings::GetFromBackup(const std::string& key) const {
-  const auto backup = Read(backupPath);
+std::optional<std::string> Settings::GetFromBackup(const std::string& key) {
+  const auto backup = ReadBackup();
   return backup && backup->contains(key) ? std::optional(backup->at(key)) : std::nullopt;
+}
+
+void Settings::KeepFileAside() {
+  MoveFileAsideIfThere("holds what cannot be used");
+}
+
+void Settings::UseBackup() {
+  if (auto backup = ReadBackup()) {
+    values = std::move(*backup);
+  }
+  MoveFileAsideIfThere("holds what cannot be used");
+  hasChanges = true;
+  Flush();
 }
 
 bool Settings::Flush() {
   if (!hasChanges) {
     return true;
   }
-  if (holdsUnreadableFile && !KeepUnreadableFileAside()) {
+  if (!fileToKeepAside.empty() && !MoveFileAside(std::string(fileToKeepAside))) {
     return false;
   }
   const std::string text =
       nlohmann::json(values).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (const std::error_code error = ReplaceFile(path, text, backupPath)) {
+  // The old text becomes the backup only once the new one is whole, so that a full disk leaves both alone.
+  const std::optional<std::string> old = ReadFile(path);
+  if (const std::error_code error = ReplaceFile(path, text)) {
     Log::Error("Cannot write {}: {}", path.string(), error.message());
     return false;
   }
   hasChanges = false;
+  if (const std::error_code error = old ? ReplaceFile(backupPath, *old) : std::error_code()) {
+    Log::Warning("Cannot keep a backup as {}: {}", backupPath.string(), error.message());
+  }
   return true;
 }
 
@@ -74,18 +87,40 @@ std::optional<Settings::Values> Settings::Read(const std::filesystem::path& file
   return stored;
 }
 
-bool Settings::KeepUnreadableFileAside() {
+std::optional<Settings::Values> Settings::ReadBackup() {
+  std::optional<Values> backup = Read(backupPath);
+  std::error_code error;
+  if (!backup && std::filesystem::is_regular_file(backupPath, error)) {
+    const std::filesystem::path aside = UnusedPath(backupPath.string() + ".unreadable");
+    std::filesystem::rename(backupPath, aside, error);
+    Log::Error("{} is unreadable and {} {}", backupPath.string(), error ? "cannot be kept as" : "was kept as",
+               aside.filename().string());
+  }
+  return backup;
+}
+
+bool Settings::MoveFileAsideIfThere(std::string_view why) {
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored)) {
+    return false;
+  }
+  MoveFileAside(why);
+  return true;
+}
+
+bool Settings::MoveFileAside(std::string_view why) {
   const std::filesystem::path aside = UnusedPath(path.string() + ".unreadable");
   std::error_code error;
   std::filesystem::rename(path, aside, error);
-  holdsUnreadableFile = error && error != std::errc::no_such_file_or_directory;
-  if (holdsUnreadableFile) {
-    Log::Error("{} is unreadable and cannot be moved aside: {}", path.string(), error.message());
+  const bool kept = !error || error == std::errc::no_such_file_or_directory;
+  fileToKeepAside = kept ? "" : why;
+  hasChanges = true;
+  if (kept) {
+    Log::Error("{} {} and was kept as {}", path.string(), why, aside.filename().string());
   } else {
-    Log::Error("{} is unreadable and was kept as {}; the backup serves, if there is one", path.string(),
-               aside.filename().string());
+    Log::Error("{} {} and cannot be moved aside: {}", path.string(), why, error.message());
   }
-  return !holdsUnreadableFile;
+  return kept;
 }
 
 }  // namespace engine

@@ -4,11 +4,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 /// Stored texts by key, in `settings.json` in the data folder. Reached through `Service<Settings>()`.
-/// The engine flushes them after the pause and quit callbacks.
+/// The engine flushes them after the pause and quit callbacks. A copy that is kept aside is never replaced:
+/// each takes the first name of `settings.json.unreadable`, `settings.json.unreadable.2`... that is free.
 class Settings {
 public:
   /// Reads the file. One that cannot be read is kept aside under another name, and the backup serves.
@@ -16,23 +18,35 @@ public:
 
   std::optional<std::string> Get(const std::string& key) const;
   void Set(const std::string& key, std::string value);
-  /// What the key held one flush earlier.
-  std::optional<std::string> GetFromBackup(const std::string& key) const;
+  /// What the key held one flush earlier. A backup that cannot be read is kept aside first, so that no flush
+  /// replaces it.
+  std::optional<std::string> GetFromBackup(const std::string& key);
+  /// For a file that reads but holds something that cannot be used: it is kept aside as an unreadable one is,
+  /// so that no flush copies it over the backup. Its values stay, to be changed and written by the next
+  /// flush.
+  void KeepFileAside();
+  /// Likewise, and the backup's values serve in its place.
+  void UseBackup();
 
   /// Writes the changes, if any. On failure it logs, leaves the old file whole and tries again next time.
+  /// A backup that cannot be written is logged, and does not stop the file itself.
   bool Flush();
 
 private:
   using Values = std::map<std::string, std::string>;
 
   static std::optional<Values> Read(const std::filesystem::path& file);
-  bool KeepUnreadableFileAside();
+  std::optional<Values> ReadBackup();
+  /// Moves the file aside before the next write; until it is moved, nothing is written.
+  bool MoveFileAside(std::string_view why);
+  bool MoveFileAsideIfThere(std::string_view why);
 
   std::filesystem::path path;
   std::filesystem::path backupPath;
   Values values;
   bool hasChanges = false;
-  bool holdsUnreadableFile = false;
+  /// Why the file must still be moved aside, or empty.
+  std::string fileToKeepAside;
 };
 
 }  // namespace engine

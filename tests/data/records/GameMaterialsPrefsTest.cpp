@@ -1,4 +1,7 @@
 #include <climits>
+#include <set>
+
+#include <nlohmann/json.hpp>
 
 #include "data/DataTest.h"
 #include "engine/core/Random.h"
@@ -183,6 +186,50 @@ TEST_F(CollectionTest, FightHeroesTakeAnIdButAreNotStored) {
   EXPECT_EQ(Materials().lstMaterialPrefs.size(), 11u);
   const MaterialPtr own = MergeStarters();
   EXPECT_EQ(Materials().GetHeroByID("13"), own);
+}
+
+TEST_F(CollectionTest, RepeatedIdsGetFreshOnesAndTheCounterStaysAboveEveryId) {
+  MergeStarters();
+  MergeStarters();
+  MergeStarters();
+  nlohmann::json state = nlohmann::json::parse(Data().StoredText());
+  nlohmann::json& collection = state["GameMaterials"];
+  nlohmann::json& inventory = collection["lstMaterialPrefs"];
+  inventory[11]["id"] = inventory[12]["id"] = "4";  // Each other's id, and an item's.
+  inventory[13]["id"] = "40";
+  collection["lstMaterialPrefsMerged"].push_back(inventory[13]);  // A hero on the board with the same id.
+  collection["lstMaterialPrefsMerged"].push_back(inventory[3]);   // Items, which join their stack.
+  collection["lstMaterialPrefsMerged"].back()["number"] = 2;
+  collection["materialID"] = 3;
+  StartFrom(state.dump());
+
+  const auto heroes = [] {
+    return std::ranges::count_if(Materials().lstMaterialPrefs,
+                                 [](const MaterialPtr& entry) { return entry->heroPrefs.isHero; });
+  };
+  const auto expectFreshIds = [] {
+    std::set<std::string> ids;
+    for (const MaterialPtr& entry : Materials().lstMaterialPrefs) {
+      EXPECT_TRUE(ids.insert(entry->id).second) << entry->id;
+      EXPECT_LT(std::stoi(entry->id), Materials().materialID);
+    }
+  };
+  EXPECT_EQ(heroes(), 4);
+  EXPECT_EQ(Entry("3")->number, 2);
+  EXPECT_FALSE(Entry("4")->heroPrefs.isHero);
+  expectFreshIds();
+
+  // Each hero goes onto the board and back, and then the game starts again: none is lost.
+  for (const MaterialPtr& hero : MaterialList(Materials().lstMaterialPrefs)) {
+    if (hero->heroPrefs.isHero) {
+      ASSERT_TRUE(Materials().AddMaterialMerged(hero, 1));
+      Materials().SubMaterialMerged(hero);
+    }
+  }
+  Relaunch();
+  EXPECT_EQ(heroes(), 4);
+  EXPECT_EQ(Entry("4")->number, 0);
+  expectFreshIds();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataTest.h"
 #include "engine/core/CallLog.h"
 #include "framework/events/GameEvents.h"
@@ -89,6 +91,58 @@ TEST_F(RecordsTest, StoredCoolDownsReachTheAdvertManager) {
   EXPECT_EQ(AdMediationManager::Instance().maxTimeShowPopup, 9);
   EXPECT_EQ(AdMediationManager::Instance().maxTimeShowPopupMerge, 30);
   EXPECT_EQ(AdMediationManager::Instance().maxTimeShowPopupWinLose, 4);
+}
+
+TEST_F(RecordsTest, ValuesThatCannotBeAreRepairedToTheNearestThatCan) {
+  MergeStarters();  // The entry at 11.
+  const nlohmann::json good = nlohmann::json::parse(Data().StoredText());
+  const struct {
+    const char* pointer;
+    nlohmann::json stored, repaired;
+  } cases[] = {
+      {"/GameCurrencyPrefs/gold", -5, 0},
+      {"/GameMaterials/levelAtk", -1, 0},
+      {"/GameMaterials/levelHp", -5, 0},
+      {"/GameMaterials/levelAtk_Spider", INT_MIN, 0},
+      {"/GameMaterials/levelHP_Spider", -2, 0},
+      {"/GameMaterials/countTimesMergeFail", -3, 0},
+      {"/GameMaterials/lstMaterialPrefs/0/number", -4, 0},
+      {"/GameMaterials/lstMaterialPrefs/0/mergeRate", 99, 30},
+      {"/GameMaterials/lstMaterialPrefs/1/mergeRate", -7, 20},
+      {"/GameMaterials/lstMaterialPrefs/0/starNumber", 3, 0},
+      {"/GameMaterials/lstMaterialPrefs/0/heroPrefs/atk", 5, 0},
+      {"/GameMaterials/lstMaterialPrefs/0/heroPrefs/hp", -5, 0},
+      {"/GameMaterials/lstMaterialPrefs/11/number", 0, 1},
+      {"/GameMaterials/lstMaterialPrefs/11/number", 4, 1},
+      {"/GameMaterials/lstMaterialPrefs/11/starNumber", 0, 1},
+      {"/GameMaterials/lstMaterialPrefs/11/starNumber", 9, 5},
+      {"/GameMaterials/lstMaterialPrefs/11/heroPrefs/hp", INT_MIN, 20},
+      {"/GameMaterials/lstMaterialPrefs/11/heroPrefs/atk", -1, 6},
+      {"/GameInfoPrefs/countWinShowRate", -1, 0},
+      {"/GameInfoPrefs/numberMerge", -1, 0},
+      {"/GameInfoPrefs/numberLoseRagdoll", -2, 0},
+      {"/GameInfoPrefs/numberLoseSpider", -3, 0},
+      {"/GameInfoPrefs/numberVideoWatched", INT_MIN, 0},
+      {"/GameInfoPrefs/mapID_Spider", -7, -1},
+      {"/DayPrefs/day", -3, 0},
+      {"/AudioPrefs/music", -1, 0.0},
+      {"/AudioPrefs/sound", 7, 1.0},
+      {"/StoneLuckyPrefs/maxSecs", -9, 0},
+  };
+  for (const auto& [pointer, stored, repaired] : cases) {
+    SCOPED_TRACE(pointer);
+    nlohmann::json state = good;
+    state[nlohmann::json::json_pointer(pointer)] = stored;
+    const int before = Logged("cannot be");
+    StartFrom(state.dump());
+    EXPECT_EQ(nlohmann::json::parse(Data().StoredText())[nlohmann::json::json_pointer(pointer)], repaired);
+    EXPECT_EQ(Logged("cannot be"), before + 1);
+  }
+
+  // What the game reaches stays as it is.
+  StartFrom(good.dump());
+  EXPECT_EQ(nlohmann::json::parse(Data().StoredText()), good);
+  EXPECT_EQ(Logged("cannot be"), std::ssize(cases));
 }
 
 }  // namespace

@@ -86,4 +86,48 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndTheBackupServes) {
   EXPECT_EQ(ReadFile(file.string() + ".unreadable.2"), R"({"key": 2})");
 }
 
+TEST_F(SettingsTest, UnreadableCopiesAreKeptAsideBeforeAnyFlushReplacesThem) {
+  const auto file = dataFolder.Path() / "settings.json";
+  const auto backup = dataFolder.Path() / "settings.json.bak";
+  // Both unreadable; then a file that holds no save beside an unreadable backup, which the saved state asks
+  // for.
+  std::ofstream(file) << R"({"key": "new)";
+  std::ofstream(backup) << R"({"key": "old)";
+  EXPECT_EQ(Stored(), "nothing");
+  std::ofstream(file) << "{}";
+  std::ofstream(backup) << R"({"key": "older)";
+  EXPECT_EQ(Settings(dataFolder.Path()).GetFromBackup("key"), std::nullopt);
+  Store("newer");
+  Store("newest");
+
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable"), R"({"key": "new)");
+  EXPECT_EQ(ReadFile(backup.string() + ".unreadable"), R"({"key": "old)");
+  EXPECT_EQ(ReadFile(backup.string() + ".unreadable.2"), R"({"key": "older)");
+  EXPECT_EQ(Settings(dataFolder.Path()).GetFromBackup("key"), "newer");
+}
+
+TEST_F(SettingsTest, TheBackupCanBeTakenInPlaceOfTheFile) {
+  Store("first");
+  Store("second");
+  Settings settings(dataFolder.Path());
+  settings.UseBackup();
+  EXPECT_EQ(settings.Get("key"), "first");
+  EXPECT_EQ(ReadFile(dataFolder.Path() / "settings.json.unreadable"), R"({"key":"second"})");
+  EXPECT_EQ(Stored(), "first");
+  Store("third");
+  EXPECT_EQ(Settings(dataFolder.Path()).GetFromBackup("key"), "first");
+}
+
+TEST_F(SettingsTest, ABackupThatCannotBeWrittenDoesNotStopTheSave) {
+  for (const char* obstacle : {"settings.json.bak", "settings.json.bak.tmp"}) {
+    SCOPED_TRACE(obstacle);
+    ASSERT_TRUE(Store("old"));
+    std::filesystem::create_directories(dataFolder.Path() / obstacle / "inside");
+    EXPECT_TRUE(Store("new"));
+    EXPECT_EQ(Stored(), "new");
+    std::filesystem::remove_all(dataFolder.Path() / obstacle);
+  }
+  EXPECT_EQ(Logged("Cannot keep a backup"), 2);
+}
+
 }  // namespace
