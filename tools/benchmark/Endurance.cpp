@@ -17,6 +17,8 @@ void MeasureDuels(int count) {
   std::vector<playtest::FightFigures> fights;
   std::vector<float> lengths;
   std::vector<float> arrivals;
+  std::vector<float> nearWall;
+  std::vector<float> inCorner;
   for (int seed = 1; seed <= count; ++seed) {
     const Setup setup({.level = 1 + seed % 10}, app::Mode::Duel, seed);
     for (const DuelPlayer::Style style : {DuelPlayer::Style::Charge, DuelPlayer::Style::Idle}) {
@@ -29,6 +31,8 @@ void MeasureDuels(int count) {
       } else {
         fights.push_back(player.Fight());
         lengths.push_back(static_cast<float>(fights.back().knockOutAt.value_or(INFINITY)));
+        nearWall.push_back(100 * fights.back().nearWall);
+        inCorner.push_back(100 * fights.back().inCorner);
       }
     }
   }
@@ -38,6 +42,8 @@ void MeasureDuels(int count) {
   Report("duels without a knock-out", countOf([](const Figures& fight) { return !fight.knockOutAt; }), 0);
   Report("length of a duel, median (at least 10)", Percentile(lengths, 0.5), 40, "s");
   Report("longest time between two hits", worst(&Figures::longestLull), 10, "s");
+  Report("share of a duel with a fighter against a side, median", Percentile(nearWall, 0.5), 50, "%");
+  Report("share of a duel with a fighter in a corner, median", Percentile(inCorner, 0.5), 10, "%");
   Report("duels with a position that is not a number", countOf(&Figures::hasNaN), 0);
   Report("duels with a body through a wall", countOf(&Figures::leftArena), 0);
   Report("duels with a body out of the picture", countOf(&Figures::leftPicture), 0);

@@ -13,6 +13,8 @@ namespace {
 constexpr float kFighterHeight = 3;
 constexpr float kReach = 3;  ///< Between two fighters' hips, when their fists touch.
 constexpr int kFramesOfAJolt = 3;
+/// Hips this near a side have a fighter's shoulder or feet against it.
+constexpr float kNearSide = 2;
 
 bool IsFinite(Vec3 value) {
   return std::isfinite(value.x + value.y + value.z);
@@ -46,6 +48,25 @@ void FightWatch::Observe() {
   }
   CheckBodies();
   CheckJolt();
+  CheckRoom();
+}
+
+void FightWatch::CheckRoom() {
+  bool isNearWall = false;
+  bool isInCorner = false;
+  for (const Ref<HeroRagdollBase>& fighter : {player, bot}) {
+    const Vec3 at = fighter->rigidbody->Position();
+    const bool nearSide = content::kArenaHalfSize - std::abs(at.x) < kNearSide;
+    const bool nearTop = content::kArenaHalfSize - at.y < kNearSide;
+    const bool nearFloor = content::kArenaHalfSize + at.y < kNearSide;
+    isNearWall |= nearSide || nearTop;
+    isInCorner |= nearSide && (nearTop || nearFloor);
+  }
+  ++frames;
+  framesNearWall += isNearWall;
+  framesInCorner += isInCorner;
+  figures.nearWall = float(framesNearWall) / float(frames);
+  figures.inCorner = float(framesInCorner) / float(frames);
 }
 
 void FightWatch::CountHits(double now) {

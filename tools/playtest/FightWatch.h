@@ -37,6 +37,10 @@ struct FightFigures {
   /// A kick of the solver is over within a step, so it shows here and hardly in `jolt`.
   float snap = 0;
   float smallestFighter = 1;  ///< A fighter's height at its smallest, as a share of the screen's width.
+  /// Shares of the fight's frames in which either fighter's hips were near a side of the arena (the floor
+  /// left out, since standing is fine), and near two sides at once.
+  float nearWall = 0;
+  float inCorner = 0;
 };
 
 /// Measures the duel of the running scene, and changes nothing in it.
@@ -54,6 +58,7 @@ private:
   void CheckBodies();
   void CheckJolt();
   void CountHits(double now);
+  void CheckRoom();
 
   engine::Ref<HeroRagdollBase> player;
   engine::Ref<HeroRagdollBase> bot;
@@ -71,6 +76,9 @@ private:
   float gapsBefore = 0;
   float gapsAfter = 0;
   int framesToWatch = 0;
+  int frames = 0;
+  int framesNearWall = 0;
+  int framesInCorner = 0;
 };
 
 }  // namespace playtest

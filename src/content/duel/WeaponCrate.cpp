@@ -5,6 +5,7 @@
 #include "content/duel/Armoury.h"
 #include "content/duel/WeaponEffects.h"
 #include "content/kit/Kit.h"
+#include "duel/InPicture.h"
 #include "duel/OffScreenSign.h"
 #include "duel/screens/PopupRagdollKO.h"
 #include "duel/weapons/WeaponBox.h"
@@ -44,7 +45,7 @@ void AddCrate(Builder root) {
            {0.75f, {}, 0, -0.08f}});
 }
 
-/// The camera minds only the fighters.
+/// For while the box is out of the picture.
 void AddSign(Builder root) {
   const Builder look = root.Child("Sign").Hidden();
   const Builder face = look.WorldCanvas("Face", {120, 120}, 1 / 820.f);
@@ -71,6 +72,8 @@ void BuildWeaponBox(Builder root) {
   AddSign(root);
   BoxTwinkles(root);
   box.objLanded = BoxBeacon(root, -kHalfSide);
+  // The fall is watched, and afterwards the sign points the way.
+  root.Add<InPicture>().settled = box.objLanded;
 
   const Builder mark = root.WorldCanvas("Video Mark", {128, 128}, 0.007f).Position({0, 1.55f, 0});
   kit::Pulse(mark.Image("Face", sprites::RoundButton(theme::Tone::Video)).Fill())

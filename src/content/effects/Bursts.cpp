@@ -16,14 +16,22 @@ constexpr Color kIce = Color::Hex(0x8fe6ff);
 constexpr Color kPink = Color::Hex(0xff7fb0);
 constexpr Color kSoot = Color::Hex(0x6a6190);
 
+/// A layer of a burst, in front of the figure unless it is put behind.
+struct Layer {
+  Layer(ParticleStyle style, float z = kInFront) : style(std::move(style)), z(z) {}
+
+  ParticleStyle style;
+  float z;
+};
+
 /// Stacks the layers from back to front, and lasts until the last particle of any must have died.
-Template Burst(const std::string& name, std::vector<ParticleStyle> layers) {
+Template Burst(const std::string& name, std::vector<Layer> layers) {
   return {"Effects/" + name, [layers = std::move(layers)](SceneObject& root) {
             auto& despawn = root.Add<DelayDespawn>();
             despawn.poolKey = PoolKeys::Hit;
             despawn.duration = 0;
-            for (const ParticleStyle& layer : layers) {
-              AddLayer(root, layer);
+            for (const auto& [layer, z] : layers) {
+              AddLayer(root, layer, z);
               const float lastBirth = layer.rate > 0 ? layer.duration : layer.bursts.back().time;
               despawn.duration = std::max(despawn.duration, lastBirth + layer.lifetime.max + 0.1f);
             }
@@ -32,7 +40,7 @@ Template Burst(const std::string& name, std::vector<ParticleStyle> layers) {
 
 /// Several blows often land at once and start the slow motion. So that the fighters can be seen in it, a blow
 /// is small and all over in half a real second.
-std::vector<ParticleStyle> Blow(SpritePtr flash, float size, int starCount) {
+std::vector<Layer> Blow(SpritePtr flash, float size, int starCount) {
   ParticleStyle stars = Debris(stickers::Star(), starCount, 0.42f, 2.2f * size, {kGold, kGold, kWhite});
   stars.unscaledTime = true;
   stars.lifetime = {0.35f, 0.5f};
@@ -45,7 +53,7 @@ ParticleStyle RisingGhost() {
           .spread = 0,
           .lifetime = 1.8f,
           .speed = 0.25f,
-          .size = 1.7f,
+          .size = 1.3f,
           .rotation = -8,
           .spin = 8,
           .gravity = {0, 0.7f, 0},
@@ -100,11 +108,18 @@ Template Equip() {
 }
 
 Template KnockOut() {
-  return Burst("KnockOut",
-               {Shockwave(kWhite, 7), Streaks(18, 4, {kWhite, kGold}), RisingGhost(),
-                Billows(12, 1.9f, 2.1f, {kWhite, kWhite, kCard}),
-                Debris(stickers::Chip(), 14, 0.26f, 4, {kDanger, kVideo, kGo, kViolet}),
-                Debris(stickers::Star(), 10, 0.75f, 3.4f, {kGold}), Flash(stickers::Blast(), 3.8f, 0.36f)});
+  // The loser's close-up is in slow motion, and the loser must stay in sight through it: the clouds puff up
+  // behind and are gone in real time, and what flies in front is small and quick.
+  ParticleStyle clouds = Billows(9, 1.6f, 3, {kWhite, kWhite, kCard});
+  clouds.unscaledTime = true;
+  clouds.lifetime = {0.5f, 0.8f};
+  return Burst("KnockOut", {{Flash(stickers::Blast(), 3.4f, 0.3f), kBehind},
+                            {clouds, kBehind},
+                            Shockwave(kWhite, 7),
+                            Streaks(18, 4, {kWhite, kGold}),
+                            RisingGhost(),
+                            Debris(stickers::Chip(), 14, 0.26f, 4, {kDanger, kVideo, kGo, kViolet}),
+                            Debris(stickers::Star(), 10, 0.6f, 3.4f, {kGold})});
 }
 
 Template SmokePuff() {

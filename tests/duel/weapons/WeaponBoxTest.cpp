@@ -25,14 +25,25 @@ TEST_F(WeaponBoxTest, OnlyThePlayerGetsTheChickenAndACatchInTheAirLeavesNoMark) 
   EXPECT_FALSE(DataManager::Instance().TutorialPrefs().pickWeaponOneTimes);
 }
 
-TEST_F(WeaponBoxTest, ASignStaysInThePictureOnlyWhileTheBoxIsOutOfIt) {
+TEST_F(WeaponBoxTest, TheCameraWatchesTheFallAndThenASignStandsInForABoxOutOfThePicture) {
   Enter();
   SceneObject& box = Instantiate(content::WeaponBoxTemplate(), {8, 7, 0});
   const SceneObject& sign = *box.Get<OffScreenSign>()->look;
-  RunSeconds(0.3f);
-  EXPECT_TRUE(sign.IsActive());
   const Camera& camera = *Camera::Main();
-  EXPECT_TRUE(camera.PixelRect().Contains(Vec2(camera.WorldToScreenPoint(sign.transform().Position()))));
+  const auto isSeen = [&](const SceneObject& object) {
+    return camera.PixelRect().Contains(Vec2(camera.WorldToScreenPoint(object.transform().Position())));
+  };
+  for (int glance = 0; glance < 5; ++glance) {
+    RunSeconds(0.3f);
+    EXPECT_TRUE(isSeen(box)) << glance;
+    EXPECT_FALSE(sign.IsActive()) << glance;
+  }
+
+  // Landed in a corner, far from the fighters, it is let go.
+  RunSeconds(3);
+  EXPECT_FALSE(isSeen(box));
+  EXPECT_TRUE(sign.IsActive());
+  EXPECT_TRUE(isSeen(sign));
 
   box.transform().SetPosition({0, -3, 0});
   RunFrames();
