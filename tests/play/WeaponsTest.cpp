@@ -21,7 +21,7 @@ namespace {
 
 constexpr auto kIdle = DuelPlayer::Style::Idle;
 
-constexpr std::string_view kGloves = "POWER GLOVE", kSword = "SPIN SWORD", kShield = "BOOMERANG",
+constexpr std::string_view kGloves = "POWER GLOVE", kSword = "SPIN SWORD", kShield = "SHIELD",
                            kChicken = "CHICKEN";
 
 class WeaponsTest : public PlayTest {

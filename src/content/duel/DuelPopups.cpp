@@ -25,7 +25,7 @@ struct WeaponBlurb {
 constexpr WeaponBlurb kBlurbs[] = {
     {"POWER GLOVE", "Calls down a giant fist", icons::Gloves, Tone::Danger},
     {"SPIN SWORD", "Whirls like a propeller", icons::Sword, Tone::Violet},
-    {"BOOMERANG", "Flies out and comes back", icons::Shield, Tone::Video},
+    {"SHIELD", "Flies at the foe and back", icons::Shield, Tone::Video},
     {"CHICKEN", "Slaps all that it touches", icons::Chicken, Tone::Gold},
 };
 
@@ -87,8 +87,8 @@ ItemWeapon& AddWeaponCell(Builder slot) {
 
 void BuildWeaponChoice(Builder root, PopupSelectWeapon& popup) {
   const Builder stage = kit::Stage(root, popup);
-  popup.objTitles = kit::TitleRibbon(stage, "PICK A WEAPON").Centre(0, 640);
-  const Builder slots = stage.Column("Slots", 30).Size(940, 1200).Centre(0, -110).With<AlphaGroup>();
+  popup.objTitles = kit::TitleRibbon(stage, "PICK A WEAPON").Centre(0, 560);
+  const Builder slots = stage.Column("Slots", 30).Size(940, 1200).Centre(0, -140).With<AlphaGroup>();
   popup.cvGroup = slots;
   for (int i = 0; i < 3; ++i) {
     const Builder slot = slots.Group("Slot").Size(940, 380);

@@ -11,12 +11,14 @@
 #include "duel/GameMode_Ragdoll.h"
 #include "duel/LoadMainMenuBox.h"
 #include "duel/NamePlates.h"
+#include "duel/screens/PopupRagdollKO.h"
 #include "engine/camera/Follower2D.h"
 #include "engine/core/Scenes.h"
 #include "engine/ui/Joystick.h"
 #include "framework/camera/CameraShake.h"
 #include "meta/screens/SceneEntries.h"
 #include "meta/tutorial/HandSuggestManager.h"
+#include "services/popups/PopupBlockOperation.h"
 
 namespace content {
 namespace {
@@ -81,6 +83,8 @@ Joystick& AddStick(Builder canvas) {
   const Builder area = canvas.Group("Stick").Blocking();
   area.transform().SetAsFirstSibling();
   const Builder base = area.Image("Base", sprites::JoystickBase());
+  // A finger still down at the knock-out would leave it over the close-ups.
+  kit::ShowWhile(base, [] { return !PopupBlockOperation::Instance() && !PopupRagdollKO::Instance(); });
 
   auto& stick = area.Add<Joystick>();
   stick.background = base;

@@ -83,6 +83,8 @@ void BuildWin(Builder root, PopupWin& popup) {
 void BuildLose(Builder root, PopupLose& popup) {
   flourishes::Drizzle(root);
   const Builder stage = kit::Stage(root, popup);
+  // The fight's hints and name plates must not show through.
+  stage.Panel("Panel", sprites::Panel()).Size(1000, 1340).Centre(0, -40);
   kit::TitleRibbon(stage, "DEFEAT", Tone::Slate).Centre(0, 590);
 
   const Builder scene = stage.Group("Flight").Size(0).Centre(150, 70);
