@@ -5,12 +5,20 @@
 
 #include "engine/audio/Speaker.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Screen.h"
 #include "engine/window/Window.h"
 
 namespace app {
 
 using namespace engine;
+
+namespace {
+
+/// A paused game wakes for what happens, for the work that is posted to it and at least this often.
+constexpr float kLongestSleep = 1;
+
+}  // namespace
 
 FrameLoop::FrameLoop(Game& game, Window& window) : game(game), window(window) {
   Provide<Speaker>();
@@ -26,7 +34,7 @@ bool FrameLoop::Turn() {
     std::this_thread::sleep_until(nextFrame);
     window.PumpEvents();
   } else {
-    draw = window.WaitEvents();
+    draw = window.WaitEvents(std::min(MainThread::SecondsToNext().value_or(kLongestSleep), kLongestSleep));
   }
   if (lifecycle.HasQuit()) {
     return false;

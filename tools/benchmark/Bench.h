@@ -12,6 +12,7 @@ namespace benchmark {
 
 // The measurements. Each prints its figures with `Report`.
 void MeasureSpeed();
+void MeasurePaused();
 void MeasureDuels(int count);
 void MeasureSwings(int minutes);
 void MeasureRounds(int count);

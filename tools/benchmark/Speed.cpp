@@ -140,10 +140,13 @@ void MeasureLargeSave() {
   Report("start, load and save with 1,000 heroes, median", Percentile(times, 0.5), 50, "ms");
 }
 
-/// In the real frame loop, with the sounds made and mixed; in a real window where there is a display.
+/// In the real frame loop, with the sounds made and mixed; in a real window where there is a display. The
+/// focus goes and comes back between the pauses, each of which is measured on its own.
 void MeasurePause() {
   constexpr float kWarmUpMs = 3000;
-  constexpr float kPauseMs = 5000;
+  constexpr float kPauseMs = 4000;
+  constexpr float kPlayMs = 500;
+  constexpr int kPauses = 5;
   const Setup setup({});
   Log::SetSink([](LogLevel, std::string_view) {});
   app::Game game(setup.options);
@@ -157,15 +160,27 @@ void MeasurePause() {
     return elapsed;
   };
   runFor(kWarmUpMs);
-  Use<Lifecycle>().SetFocus(false);
-  const std::clock_t before = std::clock();
-  const float elapsed = runFor(kPauseMs);
-  const double busy = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
-  Report(hasDisplay ? "processor use while paused" : "processor use while paused (off screen)",
-         100 * busy / elapsed, 2, "%");
+  std::vector<float> shares;
+  for (int pause = 0; pause < kPauses; ++pause) {
+    Use<Lifecycle>().SetFocus(false);
+    const std::clock_t before = std::clock();
+    const float elapsed = runFor(kPauseMs);
+    const double busy = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    shares.push_back(static_cast<float>(100 * busy / elapsed));
+    Use<Lifecycle>().SetFocus(true);
+    runFor(kPlayMs);
+  }
+  Report(
+      hasDisplay ? "processor use while paused, median" : "processor use while paused (off screen), median",
+      Percentile(shares, 0.5), 0.5, "%");
 }
 
 }  // namespace
+
+void MeasurePaused() {
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  RunApart(MeasurePause);
+}
 
 void MeasureSpeed() {
   setenv("SDL_AUDIODRIVER", "dummy", true);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
       addCounted("rounds", "Growth over rounds of menu, fight and menu", 100, benchmark::MeasureRounds),
       addCounted("kills", "Whether the save survives the process being killed", 200,
                  benchmark::MeasureKills)};
+  CLI::App* paused = commandLine.add_subcommand("paused", "Only the processor use of a paused game");
   CLI::App* random = commandLine.add_subcommand("random", "What a random player runs into");
   random->add_option("hours", hours, "Simulated; 1 by default")->check(CLI::Range(0.001, 1000.0));
   random->add_option("--seed", seed, "The first of the seeds");
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         std::ranges::find_if(counted, [](const auto& entry) { return entry.first->parsed(); });
     if (chosen != counted.end()) {
       chosen->second();
+    } else if (paused->parsed()) {
+      benchmark::MeasurePaused();
     } else if (random->parsed()) {
       benchmark::MeasureRandomPlay(hours, seed);
     } else {

@@ -18,6 +18,7 @@ struct Posted {
 std::mutex queueMutex;
 std::vector<Posted> queue;
 std::thread::id mainThread;  ///< No thread while no engine runs.
+Callback waker;
 
 }  // namespace
 
@@ -26,10 +27,33 @@ void MainThread::Post(Callback work) {
 }
 
 void MainThread::PostAfter(float seconds, Callback work) {
-  const std::scoped_lock lock(queueMutex);
-  if (work && mainThread != std::thread::id()) {
-    queue.push_back({seconds, std::move(work)});
+  Callback wake;
+  {
+    const std::scoped_lock lock(queueMutex);
+    if (work && mainThread != std::thread::id()) {
+      queue.push_back({seconds, std::move(work)});
+      if (mainThread != std::this_thread::get_id()) {
+        wake = waker;
+      }
+    }
   }
+  if (wake) {
+    wake();
+  }
+}
+
+std::optional<float> MainThread::SecondsToNext() {
+  const std::scoped_lock lock(queueMutex);
+  std::optional<float> next;
+  for (const Posted& posted : queue) {
+    next = std::max(0.f, std::min(next.value_or(posted.secondsLeft), posted.secondsLeft));
+  }
+  return next;
+}
+
+void MainThread::SetWaker(Callback wake) {
+  const std::scoped_lock lock(queueMutex);
+  waker = std::move(wake);
 }
 
 bool MainThread::IsCurrent() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/HandlerChain.h"
 
 namespace engine {
@@ -13,6 +15,12 @@ public:
   /// The same, in the first frame that starts at least that many real seconds later.
   static void PostAfter(float seconds, Callback work);
   static bool IsCurrent();
+
+  /// Real seconds until the first waiting work is due, 0 when some is due now; none while nothing waits.
+  static std::optional<float> SecondsToNext();
+  /// Runs on another thread right after it has posted, to rouse a main thread that sleeps until something
+  /// happens. Empty for none.
+  static void SetWaker(Callback wake);
 
 private:
   friend class Engine;

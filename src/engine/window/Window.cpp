@@ -1,6 +1,11 @@
 #include "engine/window/Window.h"
 
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/core/Engine.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Frame.h"
 #include "engine/window/GlDevice.h"
@@ -10,7 +15,26 @@
 namespace engine {
 namespace {
 
-constexpr int kLongestWaitMs = 250;
+// Off screen no event comes from outside, and SDL would look for one in every millisecond: the posting thread
+// rouses the waiting one itself.
+std::mutex wakeMutex;
+std::condition_variable wakeSignal;
+bool isRoused = false;
+
+void RouseOffScreen() {
+  {
+    const std::scoped_lock lock(wakeMutex);
+    isRoused = true;
+  }
+  wakeSignal.notify_all();
+}
+
+/// An event of no meaning, which ends SDL's wait.
+void RouseOnDesktop() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  SDL_Event event{.type = type};
+  SDL_PushEvent(&event);
+}
 
 /// Averages square blocks of pixels.
 Texture Shrink(const Texture& source, int factor) {
@@ -32,15 +56,20 @@ Texture Shrink(const Texture& source, int factor) {
 
 }  // namespace
 
-Window::Window() : native(std::make_unique<NativeWindow>()), device(std::make_unique<GlDevice>()) {}
+Window::Window() : native(std::make_unique<NativeWindow>()), device(std::make_unique<GlDevice>()) {
+  MainThread::SetWaker(RouseOffScreen);
+}
 
 Window::Window(const std::string& title)
     : native(std::make_unique<NativeWindow>(title, Screen::Width(), Screen::Height())),
       device(std::make_unique<GlDevice>()) {
   FitScreenTo(*native);
+  MainThread::SetWaker(RouseOnDesktop);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  MainThread::SetWaker({});
+}
 
 void Window::SetIcon(const Texture& picture) {
   native->SetIcon(picture);
@@ -50,8 +79,15 @@ void Window::PumpEvents() {
   DeliverEvents(*native);
 }
 
-bool Window::WaitEvents() {
-  SDL_WaitEventTimeout(nullptr, kLongestWaitMs);
+bool Window::WaitEvents(float seconds) {
+  const auto milliseconds = static_cast<int>(std::ceil(std::max(seconds, 0.f) * 1000));
+  if (native->IsOnDesktop()) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+  } else if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+    std::unique_lock lock(wakeMutex);
+    wakeSignal.wait_for(lock, std::chrono::milliseconds(milliseconds), [] { return isRoused; });
+    isRoused = false;
+  }
   return DeliverEvents(*native);
 }
 

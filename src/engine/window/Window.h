@@ -35,9 +35,10 @@ public:
 
   /// Hands what has happened to `Touch`, `Keys`, `Lifecycle` and `Screen`. Call it between frames.
   void PumpEvents();
-  /// The same, after sleeping until something happens or a quarter of a second is over. True when the picture
-  /// needs to be drawn and presented again, because the window was uncovered or resized.
-  bool WaitEvents();
+  /// The same, after sleeping until something happens, work is posted to the main thread from another one, or
+  /// `seconds` are over. True when the picture needs to be drawn and presented again, because the window was
+  /// uncovered or resized.
+  bool WaitEvents(float seconds);
 
   /// The engine calls this in the frames that are drawn.
   void Draw() override;

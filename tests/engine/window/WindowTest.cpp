@@ -1,7 +1,10 @@
+#include <thread>
+
 #include <SDL2/SDL_events.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Lifecycle.h"
+#include "engine/core/MainThread.h"
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
 
@@ -41,6 +44,35 @@ TEST_F(WindowTest, LosingTheFocusPausesButOnlyMinimisingLeavesTheForeground) {
 
   Deliver({.type = SDL_QUIT});
   EXPECT_TRUE(lifecycle.HasQuit());
+}
+
+// A paused game sleeps in this wait, and must still hear the window and run the work that other threads post.
+TEST_F(WindowTest, WaitingForEventsEndsAtAnEventOrAtWorkPostedFromAnotherThread) {
+  Window& window = Use<Window>();
+  window.PumpEvents();
+  const auto start = std::chrono::steady_clock::now();
+  SDL_Event lost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+  SDL_PushEvent(&lost);
+  window.WaitEvents(30);
+  EXPECT_TRUE(Use<Lifecycle>().IsPaused());
+
+  bool ran = false;
+  std::thread poster([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    MainThread::Post([&] { ran = true; });
+  });
+  window.WaitEvents(30);
+  poster.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10))
+      << "neither wait was cut short";
+  EXPECT_EQ(MainThread::SecondsToNext(), 0);
+  RunFrames(1);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(MainThread::SecondsToNext(), std::nullopt);
+
+  MainThread::PostAfter(3, [] {});
+  MainThread::PostAfter(2, [] {});
+  EXPECT_EQ(MainThread::SecondsToNext(), 2);
 }
 
 TEST_F(WindowTest, WithNoDisplayOpeningFailsPlainlyAndDrawingOffScreenStillWorks) {
