@@ -59,8 +59,22 @@ void NamePlates::OnLateFrame() {
   const Vec2 nudge(inward(rest[0].x - spread), inward(rest[1].x + spread));
   const Vec2 shift = Vec2(-spread, spread) + (collide ? Vec2(nudge.x + nudge.y) : nudge);
 
+  std::array<Vec2, 2> offset{Vec2(shift[0], -drop[0]), Vec2(shift[1], -drop[1])};
+  if (areBothShown) {
+    // What lags behind a fighter who darts past the other may still overlap: it is parted at once, the
+    // shorter way.
+    const Vec2 between = Vec2(rest[1]) + offset[1] - Vec2(rest[0]) - offset[0];
+    const Vec2 overlap = room - glm::abs(between);
+    if (overlap.x > 0 && overlap.y > 0) {
+      const Vec2 half = overlap.x / room.x < overlap.y / room.y
+                            ? Vec2(std::copysign(overlap.x / 2, between.x), 0)
+                            : Vec2(0, std::copysign(overlap.y / 2, between.y));
+      offset[0] -= half;
+      offset[1] += half;
+    }
+  }
   for (int i = 0; i < 2; ++i) {
-    plates[i]->SetLocalPosition({shift[i], -drop[i], 0});
+    plates[i]->SetLocalPosition({offset[i], 0});
     plates[i]->SetLocalScale(scale);
   }
 }

@@ -57,6 +57,28 @@ TEST_F(NamePlatesTest, APlateNeverLiesOverTheOtherFighterNorUnderTheThumb) {
   }
 }
 
+TEST_F(NamePlatesTest, PlatesNeverOverlapWhileOneFighterDartsPastTheOther) {
+  struct Case {
+    const char* what;
+    Vec2 from;
+    Vec2 to;
+  };
+  // The other head stays at (0, 8).
+  for (const auto& [what, from, to] :
+       {Case{"across, just above", {-4, 8.8f}, {4, 8.8f}}, Case{"across, level", {-4, 8}, {4, 8}},
+        Case{"up past it", {0.3f, 5}, {0.3f, 12}}, Case{"down across it", {3, 11}, {-3, 6}}}) {
+    Settle(from, {0, 8});
+    constexpr int kFrames = 30;  // Half a second: the pace of a throw off a wall.
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      holders[0]->SetPosition({Lerp(from, to, float(frame) / kFrames), 0});
+      RunFrames();
+      const Vec3 apart = glm::abs(plates->plates[1]->Position() - plates->plates[0]->Position());
+      ASSERT_TRUE(apart.x >= plates->size.x - 0.01f || apart.y >= plates->size.y - 0.01f)
+          << what << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(NamePlatesTest, PlatesSideBySideDoNotTouch) {
   const auto [left, right] = Settle({0, 8}, {0.4f, 8});
   EXPECT_GE(std::abs(right.x - left.x), plates->size.x - 0.01f);
