@@ -39,12 +39,14 @@ protected:
   std::array<Ref<Transform>, 2> holders;
 };
 
+/// Two heads' places, or one head's way.
+struct Case {
+  const char* what;
+  Vec2 first;
+  Vec2 second;
+};
+
 TEST_F(NamePlatesTest, APlateNeverLiesOverTheOtherFighterNorUnderTheThumb) {
-  struct Case {
-    const char* what;
-    Vec2 lower;
-    Vec2 upper;
-  };
   // Heads at y 9 and more leave room under the lower one's feet; lower down the thumb would hide it there.
   for (const auto& [what, lower, upper] :
        {Case{"high in the air", {0, 11}, {0.3f, 13.5f}}, Case{"near the ground", {0, 4}, {0.3f, 6.5f}},
@@ -58,11 +60,6 @@ TEST_F(NamePlatesTest, APlateNeverLiesOverTheOtherFighterNorUnderTheThumb) {
 }
 
 TEST_F(NamePlatesTest, PlatesNeverOverlapWhileOneFighterDartsPastTheOther) {
-  struct Case {
-    const char* what;
-    Vec2 from;
-    Vec2 to;
-  };
   // The other head stays at (0, 8).
   for (const auto& [what, from, to] :
        {Case{"across, just above", {-4, 8.8f}, {4, 8.8f}}, Case{"across, level", {-4, 8}, {4, 8}},
