@@ -36,6 +36,10 @@ protected:
 TEST_F(NewPlayerTest, RoadFromTheFirstMergeToTheLuckyGift) {
   Launch();
   FollowHand("road", {kItem, kItem, kItem, kMerge, kResultPlay, kCard, kChooserPlay});
+  // The first fight's lesson is the duel screen's own hint.
+  WaitForPopup("PopupGamePlayRagdoll");
+  Step(1.5);
+  Picture("road-fight");
   Win();
   FollowHand("road-win", {kWinClaim});
   WaitForPopup("PopupMainMenu");
