@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "support/PlayTest.h"
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 const std::string kDeep = std::string(100'000, '[') + std::string(100'000, ']');
 
-enum class Shape { Deep, Folder, Pipe };
+enum class Shape { Deep, Folder, Pipe, Huge };
 
 void Make(const fs::path& file, Shape shape) {
   fs::remove_all(file);
@@ -22,8 +23,12 @@ void Make(const fs::path& file, Shape shape) {
     ASSERT_FALSE(engine::ReplaceFile(file, R"({"account": )" + kDeep + "}"));
   } else if (shape == Shape::Folder) {
     fs::create_directory(file);
-  } else {
+  } else if (shape == Shape::Pipe) {
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  } else {
+    // Sparse, so it costs no disk.
+    ASSERT_FALSE(engine::ReplaceFile(file, "{}"));
+    ASSERT_EQ(truncate(file.c_str(), off_t{1} << 30), 0);
   }
 }
 
@@ -48,7 +53,7 @@ protected:
 TEST_F(OutsideFilesTest, AServicesFileOfAnyShapeIsNamedAndTheShippedOneServes) {
   const std::string save = SaveWith({});
   options.servicesFile = dataFolder.Path() / "services.json";
-  for (const Shape shape : {Shape::Deep, Shape::Folder, Shape::Pipe}) {
+  for (const Shape shape : {Shape::Deep, Shape::Folder, Shape::Pipe, Shape::Huge}) {
     SCOPED_TRACE(static_cast<int>(shape));
     Make(options.servicesFile, shape);
     LaunchFrom(save);
@@ -79,9 +84,9 @@ TEST_F(OutsideFilesTest, ASaveNestedTooDeeplyIsKeptAsideAndTheBackupServes) {
   }
 }
 
-TEST_F(OutsideFilesTest, ASettingsFileThatIsAFolderOrAPipeIsMovedAsideAndTheGameStarts) {
+TEST_F(OutsideFilesTest, ASettingsFileThatIsNoPlainFileOrTooLargeIsMovedAsideAndTheGameStarts) {
   const fs::path file = dataFolder.Path() / "settings.json";
-  for (const Shape shape : {Shape::Folder, Shape::Pipe}) {
+  for (const Shape shape : {Shape::Folder, Shape::Pipe, Shape::Huge}) {
     SCOPED_TRACE(static_cast<int>(shape));
     game.reset();
     Make(file, shape);
