@@ -14,40 +14,47 @@ namespace {
 /// Warnings beyond these many for one copy are counted, not listed.
 constexpr std::size_t kMostNamedMembers = 20;
 
-/// One stored copy of the state, as far as it reads.
+/// One stored copy of the state, as far as it reads. A copy that holds a member that nothing reads, as a
+/// damaged name leaves, does not read whole either, though the member is ignored as ever.
 struct Copy {
   std::string text;
   std::optional<GameData> state;
-  std::vector<std::string> unreadable;  ///< Members that are there but cannot be read.
+  SaveFormat::Faults faults;
 
   explicit Copy(std::optional<std::string> stored) : text(std::move(stored).value_or("")) {
     if (!text.empty()) {
-      state = SaveFormat::FromText<GameData>(text, &unreadable);
+      state = SaveFormat::FromText<GameData>(text, &faults);
     }
   }
 
   bool HoldsSave() const { return !text.empty(); }
-  bool IsWhole() const { return state && unreadable.empty(); }
+  bool IsWhole() const { return state && !faults.Any(); }
 };
+
+/// Logs each place of the list, by the record and the member, at warning level.
+void Name(const std::vector<std::string>& places, bool areUnknown, std::string_view which) {
+  for (std::size_t i = 0; i < places.size() && i < kMostNamedMembers; ++i) {
+    const std::string& place = places[i];
+    const std::size_t end = place.starts_with('"') ? std::string::npos : place.find_first_of(".[");
+    if (end == std::string::npos) {
+      Log::Warning("In the {} copy, the saved record {} {}", which, place,
+                   areUnknown ? "is read by nothing" : "cannot be read");
+    } else {
+      Log::Warning("In the {} copy, the saved record {} has a member {} that {}", which, place.substr(0, end),
+                   place.substr(place[end] == '.' ? end + 1 : end),
+                   areUnknown ? "nothing reads" : "cannot be read");
+    }
+  }
+  if (places.size() > kMostNamedMembers) {
+    Log::Warning("In the {} copy, {} more saved members {}", which, places.size() - kMostNamedMembers,
+                 areUnknown ? "are read by nothing" : "cannot be read");
+  }
+}
 
 /// Names what is wrong with a copy, and keeps its text in a file of its own, which nothing overwrites.
 void KeepAside(const std::string& key, const Copy& copy, std::string_view which) {
-  for (std::size_t i = 0; i < copy.unreadable.size() && i < kMostNamedMembers; ++i) {
-    const std::string& place = copy.unreadable[i];
-    const std::size_t dot = place.find_first_of(".[");
-    const std::string member =
-        dot == std::string::npos ? "" : place.substr(place[dot] == '.' ? dot + 1 : dot);
-    if (member.empty()) {
-      Log::Warning("The saved record {} cannot be read, in the {} copy", place, which);
-    } else {
-      Log::Warning("The saved record {} cannot read its member {}, in the {} copy", place.substr(0, dot),
-                   member, which);
-    }
-  }
-  if (copy.unreadable.size() > kMostNamedMembers) {
-    Log::Warning("{} more saved members cannot be read, in the {} copy",
-                 copy.unreadable.size() - kMostNamedMembers, which);
-  }
+  Name(copy.faults.unreadable, false, which);
+  Name(copy.faults.unknown, true, which);
   const std::filesystem::path aside = UnusedPath(Engine::Config().dataFolder / (key + ".unreadable"));
   const std::error_code error = ReplaceFile(aside, copy.text);
   Log::Error("The {} saved state {} and {} as {}", which, copy.state ? "is damaged" : "is unreadable",

@@ -93,6 +93,15 @@ protected:
     state[nlohmann::json::json_pointer(pointer)] = value;
     return state.dump();
   }
+  /// A copy of the text with one member under another name.
+  static std::string Renamed(const std::string& text, const char* pointer, const std::string& name) {
+    nlohmann::json state = nlohmann::json::parse(text);
+    const nlohmann::json::json_pointer member(pointer);
+    nlohmann::json& holder = state[member.parent_pointer()];
+    holder[name] = holder[member.back()];
+    holder.erase(member.back());
+    return state.dump();
+  }
 
   bool Warned(std::string_view record, std::string_view member) const {
     return std::ranges::any_of(warnings, [&](const std::string& line) {
@@ -323,6 +332,38 @@ TEST_F(DataManagerTest, AMemberOfTheWrongKindIsNamedAndKeptAsideAndTheBackupServ
   Restart();
   EXPECT_EQ(Progress(), "2 heroes, 0 gold");
   EXPECT_EQ(Read("dataKey.unreadable"), partial);
+}
+
+// A damaged name leaves a member that nothing reads, which is ignored, and one that is absent.
+TEST_F(DataManagerTest, AMemberUnderADamagedNameIsNamedAndKeptAsideAndTheBackupServes) {
+  const struct {
+    const char* pointer;
+    const char* name;
+    const char* record;
+    const char* member;
+    const char* withoutBackup;
+  } cases[] = {
+      {"/GameMaterials", "GameMaterialc", "GameMaterialc", "", "0 heroes, 700 gold"},
+      {"/GameMaterials/lstMaterialPrefs/12/heroPrefs/isHero", "isHerO", "GameMaterials",
+       "lstMaterialPrefs[12].heroPrefs.\"isHerO\"", "1 heroes, 700 gold"},
+      {"/GameCurrencyPrefs/gold", "golf", "GameCurrencyPrefs", "golf", "2 heroes, 0 gold"},
+  };
+  for (const auto& [pointer, name, record, member, withoutBackup] : cases) {
+    SCOPED_TRACE(pointer);
+    StartWithTwoGoodCopies();
+    const std::string damaged = Renamed(SaveIn("settings.json"), pointer, name);
+    WriteSave("settings.json", damaged);
+    Restart();
+    EXPECT_EQ(Progress(), kGood);
+    EXPECT_TRUE(Warned(record, member));
+    EXPECT_EQ(Read("dataKey.unreadable"), damaged);
+
+    std::filesystem::remove(File("settings.json.bak"));
+    WriteSave("settings.json", damaged);
+    Restart();
+    EXPECT_EQ(Progress(), withoutBackup);
+    EXPECT_EQ(Read("dataKey.unreadable.2"), damaged);
+  }
 }
 
 TEST_F(DataManagerTest, TheBackupOutlivesTheFirstSaveAndEveryDamagedCopyIsKept) {

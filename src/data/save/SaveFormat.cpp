@@ -106,6 +106,11 @@ bool Reader::Read(const Json& json, glm::vec3& value) {
   return true;
 }
 
+std::string Reader::Quoted(const Place& place, const std::string& name) {
+  const std::string path = place.ToString();
+  return (path.empty() ? "" : path + ".") + Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 std::string Reader::Place::ToString() const {
   if (!parent) {
     return "";  // The text's own object.

@@ -82,9 +82,18 @@ private:
   void Separate();
 };
 
+/// What a text held that its reader could not take, each by its place, such as
+/// "lstMaterialPrefs[2].heroPrefs".
+struct Faults {
+  std::vector<std::string> unreadable;  ///< Values that are there but cannot be read.
+  std::vector<std::string> unknown;     ///< Members that nothing reads; the name is quoted, as in JSON.
+
+  bool Any() const { return !unreadable.empty() || !unknown.empty(); }
+};
+
 /// Each `Read` answers false, leaving the value alone, when the JSON has the wrong type or is out of range.
 /// Such a member reads as an absent one: zero, false, empty or unset. Such a list element is left out.
-/// Given a list, the reader notes in it where each of them was, such as "lstMaterialPrefs[2].heroPrefs".
+/// Members that the reader does not know are ignored. Given `Faults`, the reader notes both kinds in them.
 class Reader {
 public:
   using Json = nlohmann::json;
@@ -98,7 +107,7 @@ public:
     std::string ToString() const;
   };
 
-  explicit Reader(std::vector<std::string>* unreadable = nullptr) : unreadable(unreadable) {}
+  explicit Reader(Faults* faults = nullptr) : faults(faults) {}
 
   static bool Read(const Json& json, bool& value);
   static bool Read(const Json& json, int& value);
@@ -158,12 +167,23 @@ public:
     if (!json.is_object()) {
       return false;
     }
+    std::size_t known = 0;
     T::Members(record, [&]<class Member>(const char* name, Member& member) {
       member = Member{};
       if (const auto found = json.find(name); found != json.end()) {
+        ++known;
         ReadAt(*found, member, {&place, name});
       }
     });
+    if (faults && known < json.size()) {
+      for (const auto& [key, value] : json.items()) {
+        bool isMember = false;
+        T::Members(record, [&](const char* name, const auto&) { isMember = isMember || key == name; });
+        if (!isMember) {
+          faults->unknown.push_back(Quoted(place, key));
+        }
+      }
+    }
     return true;
   }
 
@@ -177,13 +197,16 @@ private:
     } else {
       read = Read(json, value, place);
     }
-    if (!read && unreadable) {
-      unreadable->push_back(place.ToString());
+    if (!read && faults) {
+      faults->unreadable.push_back(place.ToString());
     }
     return read;
   }
 
-  std::vector<std::string>* unreadable;
+  /// The place of a member by a name that may hold any text.
+  static std::string Quoted(const Place& place, const std::string& name);
+
+  Faults* faults;
 };
 
 template <Record T>
@@ -193,12 +216,12 @@ std::string ToText(const T& record) {
   return std::move(writer.text);
 }
 
-/// Nothing when the text is not a JSON object. With a list, it receives the place of each value that is
-/// there but cannot be read, which then reads as absent.
+/// Nothing when the text is not a JSON object. `faults`, when given, receives what the text held that does
+/// not read.
 template <Record T>
-std::optional<T> FromText(std::string_view text, std::vector<std::string>* unreadable = nullptr) {
+std::optional<T> FromText(std::string_view text, Faults* faults = nullptr) {
   std::optional<T> record;
-  Reader(unreadable).Read(engine::ParseJson(text), record, {});
+  Reader(faults).Read(engine::ParseJson(text), record, {});
   return record;
 }
 

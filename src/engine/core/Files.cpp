@@ -76,11 +76,14 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view content) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  const fs::path temporary = WithSuffix(path, ".tmp");
+  fs::path temporary = WithSuffix(path, ".tmp");
   std::error_code ignored;
   fs::create_directories(folder, ignored);
   // A left-over temporary goes first: opening a pipe in its place would wait for a reader.
   unlink(temporary.c_str());
+  if (fs::exists(fs::symlink_status(temporary, ignored))) {
+    temporary = UnusedPath(temporary);  // A folder in its place would stop every write.
+  }
 
   std::error_code error = WriteToDisk(temporary, content);
   if (!error) {

@@ -10,8 +10,18 @@ namespace engine {
 
 Settings::Settings(const std::filesystem::path& folder)
     : path(folder / "settings.json"), backupPath(folder / "settings.json.bak") {
-  if (auto stored = Read(path)) {
+  std::vector<std::string> notTexts;
+  if (auto stored = Read(path, &notTexts)) {
     values = std::move(*stored);
+    if (!notTexts.empty() && MoveFileAsideIfThere("holds values that are not texts")) {
+      const Values backup = ReadBackup().value_or(Values());
+      for (const std::string& key : notTexts) {
+        if (backup.contains(key)) {
+          values[key] = backup.at(key);
+        }
+      }
+      Flush();
+    }
     return;
   }
   if (MoveFileAsideIfThere("is unreadable")) {
@@ -72,17 +82,19 @@ bool Settings::Flush() {
   return true;
 }
 
-std::optional<Settings::Values> Settings::Read(const std::filesystem::path& file) {
+std::optional<Settings::Values> Settings::Read(const std::filesystem::path& file,
+                                               std::vector<std::string>* notTexts) {
   const auto json = ParseJson(ReadFile(file).value_or(""));
   if (!json.is_object()) {
     return std::nullopt;
   }
   Values stored;
   for (const auto& [key, value] : json.items()) {
-    if (!value.is_string()) {
-      return std::nullopt;
+    if (value.is_string()) {
+      stored[key] = value.get<std::string>();
+    } else if (notTexts) {
+      notTexts->push_back(key);
     }
-    stored[key] = value.get<std::string>();
   }
   return stored;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -35,7 +36,9 @@ public:
 private:
   using Values = std::map<std::string, std::string>;
 
-  static std::optional<Values> Read(const std::filesystem::path& file);
+  /// The text values of a file that holds a JSON object; `notTexts` receives the keys of the others.
+  static std::optional<Values> Read(const std::filesystem::path& file,
+                                    std::vector<std::string>* notTexts = nullptr);
   std::optional<Values> ReadBackup();
   /// Moves the file aside before the next write; until it is moved, nothing is written.
   bool MoveFileAside(std::string_view why);

@@ -84,6 +84,11 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndTheBackupServes) {
   }
   EXPECT_EQ(ReadFile(file.string() + ".unreadable"), R"({"key": "sec)");
   EXPECT_EQ(ReadFile(file.string() + ".unreadable.2"), R"({"key": 2})");
+
+  // The texts of a file that holds others serve all the same.
+  std::ofstream(file) << R"({"key": "third", "other": 3})";
+  EXPECT_EQ(Stored(), "third");
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable.3"), R"({"key": "third", "other": 3})");
 }
 
 TEST_F(SettingsTest, UnreadableCopiesAreKeptAsideBeforeAnyFlushReplacesThem) {
@@ -118,8 +123,8 @@ TEST_F(SettingsTest, TheBackupCanBeTakenInPlaceOfTheFile) {
   EXPECT_EQ(Settings(dataFolder.Path()).GetFromBackup("key"), "first");
 }
 
-TEST_F(SettingsTest, ABackupThatCannotBeWrittenDoesNotStopTheSave) {
-  for (const char* obstacle : {"settings.json.bak", "settings.json.bak.tmp"}) {
+TEST_F(SettingsTest, AFolderInPlaceOfTheBackupOrOfATemporaryDoesNotStopTheSave) {
+  for (const char* obstacle : {"settings.json.bak", "settings.json.bak.tmp", "settings.json.tmp"}) {
     SCOPED_TRACE(obstacle);
     ASSERT_TRUE(Store("old"));
     std::filesystem::create_directories(dataFolder.Path() / obstacle / "inside");
@@ -127,7 +132,8 @@ TEST_F(SettingsTest, ABackupThatCannotBeWrittenDoesNotStopTheSave) {
     EXPECT_EQ(Stored(), "new");
     std::filesystem::remove_all(dataFolder.Path() / obstacle);
   }
-  EXPECT_EQ(Logged("Cannot keep a backup"), 2);
+  EXPECT_EQ(Logged("Cannot keep a backup"), 1);
+  EXPECT_EQ(Logged("Cannot write"), 0);
 }
 
 }  // namespace
