@@ -29,10 +29,14 @@ void RouseOffScreen() {
   wakeSignal.notify_all();
 }
 
-/// An event of no meaning, which ends SDL's wait.
-void RouseOnDesktop() {
+/// Of an event with no meaning, which ends SDL's wait. First asked for on the main thread.
+Uint32 RousingEvent() {
   static const Uint32 type = SDL_RegisterEvents(1);
-  SDL_Event event{.type = type};
+  return type;
+}
+
+void RouseOnDesktop() {
+  SDL_Event event{.type = RousingEvent()};
   SDL_PushEvent(&event);
 }
 
@@ -64,6 +68,7 @@ Window::Window(const std::string& title)
     : native(std::make_unique<NativeWindow>(title, Screen::Width(), Screen::Height())),
       device(std::make_unique<GlDevice>()) {
   FitScreenTo(*native);
+  RousingEvent();
   MainThread::SetWaker(RouseOnDesktop);
 }
 
