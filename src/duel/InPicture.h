@@ -11,7 +11,7 @@ class TargetGroup;
 class InPicture : public Behaviour {
 public:
   Ref<SceneObject> settled;
-  float linger = 1.5f;
+  float linger = 0.6f;
   float weight = 0.1f;
   float radius = 1;  ///< The room that it needs round its origin.
 

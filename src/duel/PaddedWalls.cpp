@@ -56,7 +56,9 @@ void PaddedWalls::OnStep() {
   if (std::exchange(timeScale, Time::Scale()) != Time::Scale()) {
     scaleChangedAt = Time::RealNow();
   }
-  for (size_t i = 0; fighters.size() == 2 && i < 2; ++i) {
+  // Once someone is down, the winner is left to float.
+  const auto isUp = [](const Fighter& fighter) { return fighter.hero && !fighter.hero->IsDie(); };
+  for (size_t i = 0; fighters.size() == 2 && std::ranges::all_of(fighters, isUp) && i < 2; ++i) {
     ThrowBack(i);
   }
 }
@@ -64,7 +66,7 @@ void PaddedWalls::OnStep() {
 void PaddedWalls::ThrowBack(size_t index) {
   Fighter& fighter = fighters[index];
   const bool isCalm = Time::Scale() == 1 && Time::RealNow() >= scaleChangedAt + kCalmAfterChange;
-  if (!isCalm || !fighter.hero || !fighter.hero->isFight || fighter.hero->IsDie()) {
+  if (!isCalm || !fighter.hero->isFight) {
     return;
   }
   if (Time::Now() < fighter.throwEndsAt) {
@@ -81,22 +83,27 @@ void PaddedWalls::ThrowBack(size_t index) {
     const Vec3 at = glm::abs(body->Position());
     return halfSize - std::max(at.x, at.y) < kThrowReach;
   };
-  if (Time::Now() < fighter.throwEndsAt + kSecondsBetweenThrows ||
-      std::ranges::none_of(fighter.bodies, isOnASide)) {
+  const auto onASide = std::ranges::find_if(fighter.bodies, isOnASide);
+  if (Time::Now() < fighter.throwEndsAt + kSecondsBetweenThrows || onASide == fighter.bodies.end()) {
     return;
   }
   fighter.throwEndsAt = Time::Now() + kThrowSeconds;
+  // The padding is seen to give the push.
+  const Vec3 touch = (*onASide)->Position();
+  const Vec3 outward = std::abs(touch.x) > std::abs(touch.y) ? kRight * std::copysign(1.f, touch.x)
+                                                             : kUp * std::copysign(1.f, touch.y);
+  if (Time::Now() >= nextBumpAt) {
+    Bump(touch + outward * (halfSize - glm::dot(touch, outward)), outward, kThrowSpeed);
+  }
 
   // Towards the middle of the ring, but past the other fighter rather than into it.
   const Vec2 at(fighter.hero->rigidbody->Position());
   Vec2 way = glm::length(at) > 0.1f ? -glm::normalize(at) : Vec2(0, 1);
-  if (const Fighter& other = fighters[1 - index]; other.hero) {
-    const Vec2 apart = Vec2(other.hero->rigidbody->Position()) - at;
-    if (glm::length(apart) > 0.1f && glm::dot(glm::normalize(apart), way) > kSlipCosine) {
-      const float turn = (apart.x * way.y - apart.y * way.x > 0 ? 1 : -1) * kSlipAngle;
-      way = Vec2(way.x * std::cos(turn) - way.y * std::sin(turn),
-                 way.x * std::sin(turn) + way.y * std::cos(turn));
-    }
+  const Vec2 apart = Vec2(fighters[1 - index].hero->rigidbody->Position()) - at;
+  if (glm::length(apart) > 0.1f && glm::dot(glm::normalize(apart), way) > kSlipCosine) {
+    const float turn = (apart.x * way.y - apart.y * way.x > 0 ? 1 : -1) * kSlipAngle;
+    way = Vec2(way.x * std::cos(turn) - way.y * std::sin(turn),
+               way.x * std::sin(turn) + way.y * std::cos(turn));
   }
   fighter.throwWay = way;
 }

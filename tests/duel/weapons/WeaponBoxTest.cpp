@@ -28,6 +28,7 @@ TEST_F(WeaponBoxTest, OnlyThePlayerGetsTheChickenAndACatchInTheAirLeavesNoMark) 
 TEST_F(WeaponBoxTest, TheCameraWatchesTheFallAndThenASignStandsInForABoxOutOfThePicture) {
   Enter();
   SceneObject& box = Instantiate(content::WeaponBoxTemplate(), {8, 7, 0});
+  box.Get<WeaponBox>()->Init();
   const SceneObject& sign = *box.Get<OffScreenSign>()->look;
   const Camera& camera = *Camera::Main();
   const auto isSeen = [&](const SceneObject& object) {
