@@ -57,6 +57,11 @@ int Hidden(const Rect& rect, const std::vector<Rect>& obstacles) {
 }  // namespace
 
 void ClearPlace::OnLateFrame() {
+  // Looking costs about a millisecond, and what changes under the rectangle does not change in every frame.
+  if (isPlaced && ++framesSinceLook < kFramesBetweenLooks) {
+    return;
+  }
+  framesSinceLook = 0;
   const std::vector<Rect> obstacles = Obstacles(object().GetInParent<BasePopup>());
   if (!isPlaced || Hidden(RectTransform::Of(object()).ScreenRect(), obstacles) > 0) {
     Settle(obstacles);

@@ -16,5 +16,8 @@ private:
   /// What the rectangle would hide at each place, from the bottom up.
   void Settle(const std::vector<Rect>& obstacles);
 
+  static constexpr int kFramesBetweenLooks = 6;
+
   bool isPlaced = false;
+  int framesSinceLook = 0;
 };
