@@ -63,9 +63,11 @@ size_t EndOfString(std::string_view text, size_t at) {
   }
 }
 
-/// Exact for a text that is JSON; for any other the parser fails anyway.
-bool IsNestedTooDeeply(std::string_view text) {
+/// Exact for a text that is JSON; for any other the parser fails anyway. A value that opens a list or an
+/// object, or follows a comma, counts as one, which leaves out only the first of each list's.
+bool IsTooDeepOrLarge(std::string_view text) {
   int depth = 0;
+  size_t values = 0;
   for (size_t at = 0; at < text.size(); ++at) {
     switch (text[at]) {
       case '"':
@@ -73,7 +75,12 @@ bool IsNestedTooDeeply(std::string_view text) {
         break;
       case '[':
       case '{':
-        if (++depth > kDeepestJson) {
+        if (++depth > kDeepestJson || ++values > kMostJsonValues) {
+          return true;
+        }
+        break;
+      case ',':
+        if (++values > kMostJsonValues) {
           return true;
         }
         break;
@@ -91,7 +98,7 @@ bool IsNestedTooDeeply(std::string_view text) {
 }  // namespace
 
 nlohmann::json ParseJson(std::string_view text) {
-  if (IsNestedTooDeeply(text)) {
+  if (IsTooDeepOrLarge(text)) {
     return nlohmann::json::value_t::discarded;
   }
   try {

@@ -117,7 +117,8 @@ void ServiceSettings::Overlay(const std::filesystem::path& file) {
   }
   const json root = engine::ParseJson(*text);
   if (root.is_discarded()) {
-    return ignore(fmt::format("it is not JSON, or it nests more than {} levels deep", engine::kDeepestJson));
+    return ignore(fmt::format("it is not JSON, nests more than {} levels deep or holds more than {} values",
+                              engine::kDeepestJson, engine::kMostJsonValues));
   }
   if (!root.is_object()) {
     return ignore("it is not a JSON object");

@@ -26,6 +26,15 @@ TEST(JsonTest, ATextNestedTooDeeplyOrNotJsonIsDiscarded) {
   }
 }
 
+TEST(JsonTest, ATextOfTooManyValuesIsDiscarded) {
+  std::string values = "0,";
+  while (values.size() < 2 * engine::kMostJsonValues) {
+    values += values;
+  }
+  values.resize(2 * engine::kMostJsonValues);
+  EXPECT_TRUE(ParseJson("[" + values + "0]").is_discarded());
+}
+
 TEST(JsonTest, NestingThatIsNotStructureDoesNotCount) {
   const std::string brackets = std::string(100'000, '[') + std::string(100'000, '}');
   for (const std::string& text :
