@@ -3,11 +3,14 @@
 #include "data/records/GameMaterialsPrefs.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <limits>
 #include <unordered_set>
 #include <utility>
+
+#include <fmt/ranges.h>
 
 #include "data/DataConnector.h"
 #include "data/DataManager.h"
@@ -104,7 +107,8 @@ void GameMaterialsPrefs::RepairValues() {
   for (const MaterialList* list : {&lstMaterialPrefs, &lstMaterialPrefsMerged}) {
     for (const MaterialPtr& entry : *list) {
       const bool isHero = entry->heroPrefs.isHero;
-      const MaterialPrefs stored = *entry;
+      const std::array stored{entry->number, entry->mergeRate, entry->starNumber, entry->heroPrefs.atk,
+                              entry->heroPrefs.hp};
       bool repaired = Repair::Within(entry->mergeRate, kMinMergeRate, kMaxMergeRate);
       repaired |= Repair::Within(entry->number, isHero ? 1 : 0, isHero ? 1 : INT_MAX);
       repaired |= Repair::Within(entry->starNumber, isHero ? 1 : 0, isHero ? MergeRule::kMostStars : 0);
@@ -112,12 +116,11 @@ void GameMaterialsPrefs::RepairValues() {
       repaired |= Repair::Within(entry->heroPrefs.hp, isHero ? least.hp : 0, isHero ? INT_MAX : 0);
       if (repaired) {
         Log::Warning(
-            "The saved record GameMaterials held an entry {} with count {}, merge rate {}, {} stars, attack "
-            "{} "
-            "and health {}, which cannot be; they are now {}, {}, {}, {} and {}",
-            entry->id, stored.number, stored.mergeRate, stored.starNumber, stored.heroPrefs.atk,
-            stored.heroPrefs.hp, entry->number, entry->mergeRate, entry->starNumber, entry->heroPrefs.atk,
-            entry->heroPrefs.hp);
+            "The saved record GameMaterials held the entry {} with count, merge rate, stars, attack "
+            "and health {}, which cannot be; they are now {}",
+            entry->id, stored,
+            std::array{entry->number, entry->mergeRate, entry->starNumber, entry->heroPrefs.atk,
+                       entry->heroPrefs.hp});
       }
     }
   }
