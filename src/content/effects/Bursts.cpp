@@ -109,7 +109,7 @@ Template Equip() {
 
 Template KnockOut() {
   // The loser's close-up is in slow motion, and the loser must stay in sight through it: the clouds puff up
-  // behind and are gone in real time, and what flies in front is small and quick.
+  // behind and are gone in real time, and what flies in front is small and sparse.
   ParticleStyle clouds = Billows(9, 1.6f, 3, {kWhite, kWhite, kCard});
   clouds.unscaledTime = true;
   clouds.lifetime = {0.5f, 0.8f};
@@ -118,8 +118,8 @@ Template KnockOut() {
                             Shockwave(kWhite, 7),
                             Streaks(18, 4, {kWhite, kGold}),
                             RisingGhost(),
-                            Debris(stickers::Chip(), 14, 0.26f, 4, {kDanger, kVideo, kGo, kViolet}),
-                            Debris(stickers::Star(), 10, 0.6f, 3.4f, {kGold})});
+                            Debris(stickers::Chip(), 9, 0.26f, 4, {kDanger, kVideo, kGo, kViolet}),
+                            Debris(stickers::Star(), 7, 0.6f, 3.4f, {kGold})});
 }
 
 Template SmokePuff() {
