@@ -79,9 +79,12 @@ protected:
 TEST_P(RopeOpeningTest, TheLevelsOpenWithNothingToSeeUnderTheTitleOrTheUpgrades) {
   const auto [width, height] = GetParam();
   const Rect screen{0, 0, float(width), float(height)};
-  // Both tutorial maps, the later hints and the upgrades on each full map.
-  for (const auto& [level, map] :
-       {std::pair{1, -1}, {2, -1}, {3, 0}, {4, 0}, {5, 1}, {4, 1}, {6, 2}, {4, 2}}) {
+  // Both tutorial maps, then levels up to 12 on the full maps in turn, and the later hints on each of them.
+  std::vector<std::pair<int, int>> levels{{1, -1}, {2, -1}, {4, 1}, {4, 2}};
+  for (int level = 3; level <= 12; ++level) {
+    levels.emplace_back(level, level % 3);
+  }
+  for (const auto& [level, map] : levels) {
     LaunchAt(level, map);
     EnterLevel();
     WaitUntil([](const playtest::View& view) { return !view.ButtonsOf(kTapToPlay).empty(); });

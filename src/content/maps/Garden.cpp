@@ -48,7 +48,7 @@ void Vine(Cutouts& c, Vec2 at, RandomStream& random) {
   }
 }
 
-/// The glass gable over the frame, with a finial.
+/// The glass gable over the frame.
 void Roof(Cutouts& c, Rect bounds) {
   constexpr std::uint32_t kWood = 0xe6a862;
   constexpr float kBeam = 0.28f;
@@ -78,8 +78,6 @@ void Roof(Cutouts& c, Rect bounds) {
     c.Fill(0xffffff, {{x, eaves + 0.45f}, {x + 0.22f, eaves + 0.45f}, {x + 0.62f, high}, {x + 0.4f, high}},
            3);
   }
-  c.Fill(kInk, Circle(apex + Vec2(0, 0.22f), 0.27f, 16), 5);
-  c.Fill(0xffc233, Circle(apex + Vec2(0, 0.22f), 0.2f, 16), 6);
 }
 
 /// Round shrubs against the frame and a tree further out on either side.
