@@ -120,6 +120,7 @@ Template MapTemplate(const MapPlan& plan, Ref<VirtualCamera> view) {
               constexpr Vec2 kRim{0.3f};
               const Rect bounds = plan.grid.Bounds();
               opening->area = Rect::FromCorners(bounds.Min() - kRim, bounds.Max() + kRim);
+              opening->map = object;
             }
 
             if (plan.hint) {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "spider/GameMode_Spider.h"
 #include "spider/bodies/HeroBaseSpider.h"
+#include "spider/hazards/Traps.h"
 
 void LookAhead::OnLateFrame() {
   view->followOffset = Lerp(view->followOffset, ClampLength(rb->Velocity() * seconds, reach), CatchUp(lag));
@@ -63,7 +64,43 @@ void OpeningShot::OnLateFrame() {
   // The clear band's middle is on the area's, and the picture keeps within the area's width when it can.
   const float bandMiddle = (bottom + top) / 2 / screenHeight - 0.5f;
   const float play = std::max(area.width - pictureWidth, 0.f) / 2;
-  const float x = std::clamp(hero->Position().x, area.Centre().x - play, area.Centre().x + play);
+  const float x = Across(area.Centre().x - play, area.Centre().x + play, pictureWidth / 2);
   const float y = area.Centre().y - bandMiddle * pictureHeight;
   view->transform().SetPosition({x, y, -distance});
+}
+
+float OpeningShot::Across(float low, float high, float halfWidth) const {
+  // About as wide as a figure or a prop.
+  constexpr float kReach = 1;
+  constexpr float kStep = 0.1f;
+  std::vector<float> sights;
+  if (map) {
+    const auto add = [&](const auto& found) {
+      for (const auto& sight : found) {
+        sights.push_back(sight->transform().Position().x);
+      }
+    };
+    add(map->GetAllInChildren<HeroBaseSpider>());
+    add(map->GetAllInChildren<BoomSpider>());
+    add(map->GetAllInChildren<SawSpider>());
+  }
+
+  // Round the hero, whom it keeps wholly in view, and cutting as few of them as it can.
+  const float heroX = hero->Position().x;
+  const float nearest = std::clamp(heroX, low, high);
+  float best = nearest;
+  float bestCost = INFINITY;
+  for (float x = low; x <= high + kStep / 2; x += kStep) {
+    if (std::abs(heroX - x) > halfWidth - kReach && x != nearest) {
+      continue;
+    }
+    const float cut = float(std::ranges::count_if(
+        sights, [&](float at) { return std::abs(std::abs(at - x) - halfWidth) < kReach; }));
+    const float cost = cut + std::abs(x - nearest) / (4 * halfWidth);
+    if (cost < bestCost) {
+      best = x;
+      bestCost = cost;
+    }
+  }
+  return best;
 }

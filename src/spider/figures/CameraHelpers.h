@@ -22,6 +22,8 @@ public:
 
 private:
   void OnLateFrame() override;
+  /// The middle of a picture of that width, between those bounds.
+  float Across(float low, float high, float halfWidth) const;
 };
 
 /// Takes the hero into the close-up of a beaten enemy, since the player goes on swinging meanwhile.
@@ -36,13 +38,16 @@ private:
 
 /// Until the fight starts, shows the whole height of the map between what the interface covers at the top
 /// and at the bottom of the screen, so that nothing of the level lies under the upgrades or the title.
-/// A map too wide to be shown whole is cut by the sides of the screen, round the hero.
+/// A map too wide to be shown whole is cut by the sides of the screen, near the hero.
 class OpeningShot : public Behaviour {
 public:
   Ref<VirtualCamera> view;  ///< Its own, switched on only until the fight starts.
   Ref<Transform> hero;
   Rect area;          ///< Of the world, set by the map.
   float widest = 22;  ///< The widest picture, in world units, that it backs off to for the sake of the width.
+  /// Also set by the map. Where the picture is cut by the sides of the screen, it keeps clear of what this
+  /// holds as far as it can.
+  Ref<SceneObject> map;
   /// What the interface lays over the picture. Each counts while it is shown, towards the edge nearer to it.
   std::vector<Ref<RectTransform>> covers;
 
@@ -51,4 +56,6 @@ public:
 
 private:
   void OnLateFrame() override;
+  /// The middle of a picture of that width, between those bounds.
+  float Across(float low, float high, float halfWidth) const;
 };
