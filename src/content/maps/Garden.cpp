@@ -54,7 +54,7 @@ void Roof(Cutouts& c, Rect bounds) {
   constexpr float kBeam = 0.28f;
   constexpr float kLine = 0.07f;
   const float eaves = bounds.Max().y + 0.3f;
-  const float rise = 0.28f * bounds.width;
+  const float rise = 0.22f * bounds.width;
   const Vec2 left{bounds.x - 0.55f, eaves};
   const Vec2 right{bounds.Max().x + 0.55f, eaves};
   const Vec2 apex{bounds.Centre().x, eaves + rise};
@@ -64,13 +64,18 @@ void Roof(Cutouts& c, Rect bounds) {
   c.Fill(kInk, {left - Vec2(kLine, kLine), apex + Vec2(0, 1.6f * kLine), right + Vec2(kLine, -kLine)});
   c.Fill(kWood, {left, apex, right}, 1);
   const Vec2 inset{kBeam * 1.9f, kBeam};
-  c.Fill({0xf2fdff, 0xa9def2}, {left + inset, apex - Vec2(0, 1.3f * kBeam), right + Vec2(-inset.x, inset.y)},
-         2);
+  const Vec2 glassLeft = left + inset;
+  const Vec2 glassApex = apex - Vec2(0, 1.3f * kBeam);
+  c.Fill({0xf2fdff, 0xa9def2}, {glassLeft, glassApex, right + Vec2(-inset.x, inset.y)}, 2);
+  const auto glassAt = [&](float x) {
+    return glassLeft.y + (glassApex.y - glassLeft.y) * (1 - std::abs(x - apex.x) / (apex.x - glassLeft.x));
+  };
   // Glazing bars, and the light on the panes between them.
   for (const float share : {0.25f, 0.5f, 0.75f}) {
     const float x = Lerp(left.x, right.x, share);
-    c.Bar(kInk, {x - kBeam / 2 - kLine, eaves}, {x + kBeam / 2 + kLine, slopeAt(x)}, 3);
-    c.Bar(kWood, {x - kBeam / 2, eaves}, {x + kBeam / 2, slopeAt(x)}, 4);
+    const float top = std::min(glassAt(x - kBeam / 2), glassAt(x + kBeam / 2));
+    c.Bar(kInk, {x - kBeam / 2 - kLine, eaves}, {x + kBeam / 2 + kLine, top}, 3);
+    c.Bar(kWood, {x - kBeam / 2, eaves}, {x + kBeam / 2, top}, 4);
   }
   for (const float share : {0.14f, 0.62f}) {
     const float x = Lerp(left.x, right.x, share);
