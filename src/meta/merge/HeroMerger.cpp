@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "data/keys/LocalizeKeys.h"
 #include "data/keys/StringKeys.h"
+#include "data/records/MergeRule.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/particles/ParticleSystem.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr float kCountSeconds = 0.3f;
 constexpr float kSecondsToResult = 1.8f;
 constexpr float kBurstSeconds = 0.4f;
-constexpr int kMostStars = 5;
 
 int SuccessRate(const MaterialList& entries) {
   constexpr int kFirstEntriesRate = 25;
@@ -179,7 +179,7 @@ void HeroMerger::UpdateUI_Star() {
     const DB_Star& table = *DataConnector::Instance().DB_Star;
     starRate = (best > 2 ? table.GetModel_Hero3Star() : table.GetModel(heroes)).star_rate;
     minStar = best;
-    maxStar = std::min(best, kMostStars - 1) + 1;
+    maxStar = std::min(best, MergeRule::kMostStars - 1) + 1;
   }
 
   const auto show = [this](int rate) { txtStarRate->SetText(fmt::format(StringKeys::percent, rate)); };
