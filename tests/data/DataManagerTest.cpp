@@ -109,6 +109,20 @@ protected:
     });
   }
 
+  /// Starts from two good copies with the file's save damaged by `damage`, and checks that the backup served,
+  /// that the damage was named and that the damaged text was kept. Answers that text.
+  template <class Damage>
+  std::string ExpectTheBackupToServe(Damage damage, std::string_view record, std::string_view member) {
+    StartWithTwoGoodCopies();
+    std::string damaged = damage(SaveIn("settings.json"));
+    WriteSave("settings.json", damaged);
+    Restart();
+    EXPECT_EQ(Progress(), kGood);
+    EXPECT_TRUE(Warned(record, member));
+    EXPECT_EQ(Read("dataKey.unreadable"), damaged);
+    return damaged;
+  }
+
   static constexpr const char* kGood = "2 heroes, 700 gold";
   std::vector<std::string> warnings;
   std::list<TempFolder> folders;
@@ -312,13 +326,8 @@ TEST_F(DataManagerTest, AMemberOfTheWrongKindIsNamedAndKeptAsideAndTheBackupServ
   };
   for (const auto& [pointer, value, record, member] : cases) {
     SCOPED_TRACE(pointer);
-    StartWithTwoGoodCopies();
-    const std::string damaged = Changed(SaveIn("settings.json"), pointer, value);
-    WriteSave("settings.json", damaged);
-    Restart();
-    EXPECT_EQ(Progress(), kGood);
-    EXPECT_TRUE(Warned(record, member));
-    EXPECT_EQ(Read("dataKey.unreadable"), damaged);
+    ExpectTheBackupToServe([&](const std::string& text) { return Changed(text, pointer, value); }, record,
+                           member);
     Use<Lifecycle>().Quit();
     EXPECT_EQ(Progress(SaveIn("settings.json")), kGood);
     EXPECT_EQ(Progress(SaveIn("settings.json.bak")), kGood);
@@ -350,13 +359,8 @@ TEST_F(DataManagerTest, AMemberUnderADamagedNameIsNamedAndKeptAsideAndTheBackupS
   };
   for (const auto& [pointer, name, record, member, withoutBackup] : cases) {
     SCOPED_TRACE(pointer);
-    StartWithTwoGoodCopies();
-    const std::string damaged = Renamed(SaveIn("settings.json"), pointer, name);
-    WriteSave("settings.json", damaged);
-    Restart();
-    EXPECT_EQ(Progress(), kGood);
-    EXPECT_TRUE(Warned(record, member));
-    EXPECT_EQ(Read("dataKey.unreadable"), damaged);
+    const std::string damaged = ExpectTheBackupToServe(
+        [&](const std::string& text) { return Renamed(text, pointer, name); }, record, member);
 
     std::filesystem::remove(File("settings.json.bak"));
     WriteSave("settings.json", damaged);
