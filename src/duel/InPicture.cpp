@@ -16,12 +16,16 @@ void InPicture::OnFrame() {
   if (group && settled && settled->IsActive()) {
     settledFor += Time::Delta();
     if (settledFor > linger) {
-      OnDeactivate();
+      Leave();
     }
   }
 }
 
 void InPicture::OnDeactivate() {
+  Leave();
+}
+
+void InPicture::Leave() {
   if (group) {
     const Transform* own = &transform();
     std::erase_if(group->members,

@@ -19,6 +19,8 @@ private:
   void OnActivate() override;
   void OnFrame() override;
   void OnDeactivate() override;
+  /// Leaves the camera's group.
+  void Leave();
 
   Ref<TargetGroup> group;
   float settledFor = 0;
