@@ -58,8 +58,9 @@ void PaddedWalls::OnStep() {
   }
   // Once someone is down, the winner is left to float.
   const auto isUp = [](const Fighter& fighter) { return fighter.hero && !fighter.hero->IsDie(); };
-  for (size_t i = 0; fighters.size() == 2 && std::ranges::all_of(fighters, isUp) && i < 2; ++i) {
-    ThrowBack(i);
+  if (fighters.size() == 2 && std::ranges::all_of(fighters, isUp)) {
+    ThrowBack(0);
+    ThrowBack(1);
   }
 }
 
