@@ -22,8 +22,6 @@ public:
 
 private:
   void OnLateFrame() override;
-  /// The middle of a picture of that width, between those bounds.
-  float Across(float low, float high, float halfWidth) const;
 };
 
 /// Takes the hero into the close-up of a beaten enemy, since the player goes on swinging meanwhile.
