@@ -89,6 +89,11 @@ void Engine::RunFrame(float realDelta, bool draw) {
   if (lifecycle.HasQuit()) {
     return;
   }
+  // The scene that the last frame asked for comes in here, not as that frame ends: then a picture taken
+  // between frames shows the scene that was drawn last, never one that has not had its first frame.
+  if (!lifecycle.IsPaused()) {
+    Scenes::ApplyChange();
+  }
   RunSystems(&System::BeginFrame, realDelta);
   MainThread::RunDue(realDelta);
   const bool isPlaying = !lifecycle.IsPaused();
@@ -108,9 +113,6 @@ void Engine::RunFrame(float realDelta, bool draw) {
     Use<Routines>().Resume(Routines::Moment::EndOfFrame);
   }
   Use<World>().CollectDead();
-  if (isPlaying) {
-    Scenes::ApplyChange();
-  }
 }
 
 void Engine::AdvanceGame() {

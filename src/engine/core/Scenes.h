@@ -16,7 +16,7 @@ struct SceneLoad {
   bool isDone = false;
 };
 
-/// One scene runs at a time. A change takes place at the end of the frame, so the caller goes on safely.
+/// One scene runs at a time. A change takes place as the next frame begins, so the caller goes on safely.
 class Scenes {
 public:
   /// `build` makes the scene's objects as children of the root that it is given; they become the roots.
@@ -24,12 +24,13 @@ public:
 
   /// Cancels any other load. An unknown name is logged and changes nothing.
   static void Load(std::string_view name);
-  /// Activates at the end of a later frame, once allowed. It gives way to a `Load` in the same frame.
+  /// Activates at the start of a frame after this one, once allowed. It gives way to a `Load` in the same
+  /// frame.
   static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
 
   /// Empty before the first scene.
   static const std::string& Current();
-  /// True from a `Load` until the end of its frame, when the current scene gives way.
+  /// True from a `Load` until the start of the next frame, when the current scene gives way.
   static bool IsLeaving();
 
 private:

@@ -10,6 +10,7 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct Diary : std::vector<std::string> {};
 
@@ -51,11 +52,10 @@ TEST_F(BehaviourTest, ASceneWakesInHierarchyOrderWithManagersFirstAndInactiveObj
     AddWitness("manager", root.transform()).isManager = true;
   });
   Scenes::Load("A");
-  RunFrames();
-  EXPECT_THAT(TakeDiary(), ElementsAre("manager create", "manager activate", "parent create",
-                                       "parent activate", "child create", "child activate"));
-  RunFrames(2);
-  EXPECT_THAT(TakeDiary(), ElementsAre("manager first", "parent first", "child first"));
+  RunFrames(3);
+  EXPECT_THAT(TakeDiary(),
+              ElementsAre("manager create", "manager activate", "parent create", "parent activate",
+                          "child create", "child activate", "manager first", "parent first", "child first"));
 
   for (const bool active : {true, false, true}) {
     sleeper->object().SetActive(active);
@@ -88,7 +88,7 @@ TEST_F(BehaviourTest, AFaultInOneBehaviourIsLoggedAndTheFrameGoesOn) {
   EXPECT_THAT(TakeExceptions(), ElementsAre(HasSubstr("Transform")));
 }
 
-TEST_F(BehaviourTest, ASceneChangeFromACallbackWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
+TEST_F(BehaviourTest, ASceneChangeFromACallbackWaitsForTheNextFrameAndSparesKeptObjects) {
   Scenes::Add("B", [](SceneObject& root) { AddWitness("new", root.transform()); });
   const Ref<Witness> kept = AddWitness("kept");
   kept->object().KeepAcrossScenes();
@@ -100,7 +100,11 @@ TEST_F(BehaviourTest, ASceneChangeFromACallbackWaitsForTheEndOfTheFrameAndSpares
     old->object().SetName("leaver");
   };
   RunFrames();
-  EXPECT_THAT(TakeDiary(), ElementsAre("leaver deactivate", "leaver destroy", "new create", "new activate"));
+  EXPECT_THAT(TakeDiary(), IsEmpty()) << "the frame that asked for it ends in the old scene";
+  EXPECT_EQ(Scenes::Current(), "");
+  RunFrames();
+  EXPECT_THAT(TakeDiary(),
+              ElementsAre("leaver deactivate", "leaver destroy", "new create", "new activate", "new first"));
   EXPECT_TRUE(kept);
   EXPECT_EQ(Scenes::Current(), "B");
 }
