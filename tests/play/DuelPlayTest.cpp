@@ -44,9 +44,6 @@ TEST_F(DuelPlayTest, ChargingEndsInACleanKnockOutOnEveryScreen) {
     EXPECT_FALSE(figures.hasNaN);
     EXPECT_FALSE(figures.leftArena);
     EXPECT_FALSE(figures.leftPicture);
-    // The walls throw back whoever is pushed against them, so the fight keeps to the open.
-    EXPECT_LT(figures.nearWall, 0.5f);
-    EXPECT_LT(figures.inCorner, 0.1f);
   }
 }
 

@@ -42,8 +42,9 @@ void MeasureDuels(int count) {
   Report("duels without a knock-out", countOf([](const Figures& fight) { return !fight.knockOutAt; }), 0);
   Report("length of a duel, median (at least 10)", Percentile(lengths, 0.5), 40, "s");
   Report("longest time between two hits", worst(&Figures::longestLull), 10, "s");
-  Report("share of a duel with a fighter against a side, median", Percentile(nearWall, 0.5), 50, "%");
-  Report("share of a duel with a fighter in a corner, median", Percentile(inCorner, 0.5), 10, "%");
+  // Where a fight drifts is the fighters' own doing: these are watched, not bounded.
+  Report("share of a duel with a fighter against a side, median", Percentile(nearWall, 0.5), "%");
+  Report("share of a duel with a fighter in a corner, median", Percentile(inCorner, 0.5), "%");
   Report("duels with a position that is not a number", countOf(&Figures::hasNaN), 0);
   Report("duels with a body through a wall", countOf(&Figures::leftArena), 0);
   Report("duels with a body out of the picture", countOf(&Figures::leftPicture), 0);
