@@ -1,4 +1,6 @@
+#include "engine/ui/Graphic.h"
 #include "meta/merge/HeroMerger.h"
+#include "meta/merge/ItemMerger.h"
 #include "meta/merge/PopupMergeFail.h"
 #include "play/WorkshopTest.h"
 
@@ -55,6 +57,23 @@ TEST_F(MergeBoardTest, ThreeItemsBecomeOneHeroHoweverFastTheButtonIsTapped) {
   Step(0.5);
   EXPECT_THAT(Look().texts, IsSupersetOf({"Success: 0%", "x1"}));
   EXPECT_TRUE(Offers("PopupMainMenu.ButtonPlay"));
+}
+
+TEST_F(MergeBoardTest, ARemoveMarkPopsInWithItsEntryWhileTheModelStillFalls) {
+  LaunchToMenu({.heroes = 0});
+  const auto slots = SceneObject::FindAll<ItemMerger>();
+  const Ref<ItemMerger> first = *std::ranges::find(slots, 0, &ItemMerger::id);
+  const Transform& mark = first->objClose->transform();
+  TapItem(kBolt);
+  EXPECT_TRUE(first->objClose->IsActive());
+  EXPECT_LT(mark.LocalScale().x, 0.5f) << "it springs up from nothing";
+
+  Step(0.3);
+  EXPECT_FLOAT_EQ(mark.LocalScale().x, 1);
+  EXPECT_GT(first->imgMaterial->transform().LocalPosition().y, ItemMerger::kRestingY + 10);
+  Step(0.5);
+  EXPECT_FLOAT_EQ(first->imgMaterial->transform().LocalPosition().y, ItemMerger::kRestingY);
+  EXPECT_TRUE(first->objClose->IsActive());
 }
 
 TEST_F(MergeBoardTest, QuittingDuringTheAnimationKeepsTheNewHero) {

@@ -61,7 +61,6 @@ bool ItemMerger::slotUnlocked() const {
 
 void ItemMerger::UpdateUI() {
   tween.Kill();
-  hasLanded = false;
   if (materialPrefs) {
     itemUILoader->Init(ModelUIKeys::ItemUIMerge, ResKeys::GetHeroPath(*materialPrefs),
                        materialPrefs->id + std::to_string(id), imgMaterial, true,
@@ -75,8 +74,7 @@ void ItemMerger::UpdateUI() {
 void ItemMerger::UpdateUI_Slot() {
   const bool isUsable = slotUnlocked();
   const bool hasStone = IsSlot4() && DataManager::Instance().StoneLuckyPrefs().IsStoneLuckyAvailable();
-  // Only what has landed can be taken off.
-  if (isUsable && materialPrefs && hasLanded) {
+  if (isUsable && materialPrefs) {
     PopIn(*objClose);
   } else {
     objClose->SetActive(false);
@@ -99,8 +97,6 @@ void ItemMerger::DropModel(ItemUIMerge& rig) {
               .OnComplete([this, model = Ref<ItemUIMerge>(rig)] {
                 model->PLayAnimationRandom();
                 smokeEffect->Play();
-                hasLanded = true;
-                UpdateUI_Slot();
               });
 }
 

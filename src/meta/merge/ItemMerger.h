@@ -66,7 +66,6 @@ private:
   RemoveCallback onRemoveFragment;
   Callback onUnlockSlot;
   bool empty = true;
-  bool hasLanded = false;  ///< The model has dropped onto the pedestal, so its remove mark shows.
   // Where it woke. Local, so that it still holds after the window has been resized.
   float positionDefault_x = 0;
   float positionDefault_y = 0;
