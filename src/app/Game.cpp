@@ -9,7 +9,8 @@
 
 namespace app {
 
-Game::Game(const Options& options) : engine(options.engine), mode(options.mode) {
+Game::Game(const Options& options)
+    : folderLock(options.engine.dataFolder), engine(options.engine), mode(options.mode) {
   if (const auto missing = DataConnector::FindMissingData()) {
     throw std::runtime_error(*missing);
   }

@@ -5,6 +5,7 @@
 
 #include "app/FrameLoop.h"
 #include "content/theme/AppIcon.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Trace.h"
 #include "engine/window/Window.h"
 
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
     while (loop.Turn()) {
     }
     return 0;
+  } catch (const engine::FolderInUse& error) {
+    // Started from the desktop, the player has no terminal to read it in.
+    fmt::print(stderr, "{}\n", error.what());
+    engine::Window::ShowMessage("Mishmash", error.what());
+    return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

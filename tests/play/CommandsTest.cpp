@@ -41,7 +41,13 @@ TEST_F(CommandsTest, TheDriverStepsDrawsAndSavesOnQuit) {
 TEST_F(CommandsTest, MissingTablesStopTheStartBeforeAnythingIsSaved) {
   options.engine.assetsFolder = dataFolder.Path();
   EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("DB/DB_")));
-  EXPECT_TRUE(std::filesystem::is_empty(dataFolder.Path()));
+  // Only the game's lock, which holds nothing.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+    names.push_back(entry.path().filename());
+  }
+  EXPECT_THAT(names, testing::ElementsAre("game.lock"));
+  EXPECT_EQ(engine::ReadFile(dataFolder.Path() / "game.lock"), "");
 }
 
 }  // namespace

@@ -48,13 +48,13 @@ protected:
   std::vector<std::string> Calls(std::string_view service);
   /// Saves NAME.png in the folder that MISHMASH_PICTURES names. Without that it does nothing.
   void Picture(std::string_view name);
+  /// Ends the running game, if any, without saving. The test fails on its `exception` lines.
+  void End();
 
   TempFolder dataFolder;
   app::Options options;
   std::optional<playtest::Driver> game;
 
 private:
-  void End();
-
   std::vector<engine::CallLog::Call> calls;
 };

@@ -1,9 +1,9 @@
 #include <thread>
 
 #include "benchmark/Bench.h"
-#include "benchmark/Process.h"
 #include "data/DataManager.h"
 #include "playtest/DuelPlayer.h"
+#include "playtest/Process.h"
 #include "playtest/RandomPlayer.h"
 #include "playtest/Routes.h"
 
@@ -105,7 +105,7 @@ void MeasureKills(int count) {
   int losses = 0;
   for (int i = 0; i < count; ++i) {
     {
-      Process game(setup.folder.Path(), "--seed=1");
+      playtest::Process game("playtest", setup.folder.Path(), {.options = {"--seed=1"}});
       game.Send(saving);
       std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 300'000)));
     }

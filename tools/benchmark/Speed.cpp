@@ -5,11 +5,11 @@
 
 #include "app/FrameLoop.h"
 #include "benchmark/Bench.h"
-#include "benchmark/Process.h"
 #include "data/DataManager.h"
 #include "engine/audio/Speaker.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/window/Window.h"
+#include "playtest/Process.h"
 #include "playtest/Routes.h"
 
 namespace benchmark {
@@ -116,9 +116,10 @@ void MeasureStart() {
   const Setup setup({});
   std::vector<float> times;
   for (int i = 0; i < kRepeats; ++i) {
-    std::optional<Process> game;
+    std::optional<playtest::Process> game;
     times.push_back(Milliseconds([&] {
-      game.emplace(setup.folder.Path(), "--draw").Send("step 0\n");
+      game.emplace("playtest", setup.folder.Path(), playtest::ProcessSetup{.options = {"--draw"}})
+          .Send("step 0\n");
       game->AwaitAnswer();
     }));
   }

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 /// Far more than any file of the game's holds, and little enough to hold in memory with room to spare.
 constexpr off_t kLargestFile = off_t{256} << 20;
+constexpr mode_t kPermissions = S_IRWXU | S_IRWXG | S_IRWXO;
 
 class OpenFile {
 public:
@@ -35,19 +36,41 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
   return path += suffix;
 }
 
-std::error_code WriteToDisk(const fs::path& path, std::string_view content) {
-  const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file.descriptor < 0) {
-    return LastError();
-  }
+std::error_code WriteAll(int descriptor, std::string_view content) {
   while (!content.empty()) {
-    const ssize_t written = write(file.descriptor, content.data(), content.size());
+    const ssize_t written = write(descriptor, content.data(), content.size());
     if (written < 0 && errno != EINTR) {
       return LastError();
     }
     content.remove_prefix(written > 0 ? written : 0);
   }
-  return fsync(file.descriptor) == 0 ? std::error_code() : LastError();
+  return {};
+}
+
+/// Makes the file, which must not exist yet, and writes it to the disk. A failure leaves nothing of it.
+std::error_code WriteNewFile(const fs::path& path, std::string_view content, std::optional<mode_t> mode) {
+  std::error_code error;
+  {
+    // Made anew, so that nothing that appears under the name meanwhile, a link least of all, is written to.
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (file.descriptor < 0) {
+      return LastError();
+    }
+    // The umask does not apply to a mode that the player chose.
+    if (mode && fchmod(file.descriptor, *mode) != 0) {
+      error = LastError();
+    }
+    if (!error) {
+      error = WriteAll(file.descriptor, content);
+    }
+    if (!error && fsync(file.descriptor) != 0) {
+      error = LastError();
+    }
+  }
+  if (error) {
+    unlink(path.c_str());
+  }
+  return error;
 }
 
 }  // namespace
@@ -76,20 +99,24 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view content) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  fs::path temporary = WithSuffix(path, ".tmp");
   std::error_code ignored;
   fs::create_directories(folder, ignored);
-  // A left-over temporary goes first: opening a pipe in its place would wait for a reader.
+  struct stat old {};
+  const std::optional<mode_t> mode = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)
+                                         ? std::optional(old.st_mode & kPermissions)
+                                         : std::nullopt;
+  // A left-over temporary goes first, or a link in its place. A folder there would stop every write, so the
+  // next free name serves instead.
+  fs::path temporary = WithSuffix(path, ".tmp");
   unlink(temporary.c_str());
-  if (fs::exists(fs::symlink_status(temporary, ignored))) {
-    temporary = UnusedPath(temporary);  // A folder in its place would stop every write.
-  }
+  temporary = UnusedPath(temporary);
 
-  std::error_code error = WriteToDisk(temporary, content);
-  if (!error) {
-    fs::rename(temporary, path, error);
+  if (std::error_code error = WriteNewFile(temporary, content, mode)) {
+    return error;
   }
-  if (error) {
+  // Whatever stands at the name is replaced as it is: a link itself, not what it leads to.
+  if (rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::error_code error = LastError();
     unlink(temporary.c_str());
     return error;
   }
@@ -97,10 +124,23 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view content) {
   return {};
 }
 
+std::error_code AppendToFile(const fs::path& path, std::string_view content) {
+  // Without waiting, since a pipe in its place would wait for a reader.
+  const OpenFile file(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+  struct stat status {};
+  if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0) {
+    return LastError();
+  }
+  if (!S_ISREG(status.st_mode)) {
+    return std::make_error_code(std::errc::invalid_argument);
+  }
+  return WriteAll(file.descriptor, content);
+}
+
 fs::path UnusedPath(const fs::path& path) {
   fs::path candidate = path;
   std::error_code ignored;
-  for (int number = 2; fs::exists(candidate, ignored); ++number) {
+  for (int number = 2; fs::exists(fs::symlink_status(candidate, ignored)); ++number) {
     candidate = WithSuffix(path, "." + std::to_string(number));
   }
   return candidate;

@@ -108,6 +108,15 @@ NativeWindow::NativeWindow(const std::string& title, int width, int height)
   SDL_StopTextInput();
 }
 
+void NativeWindow::ShowMessage(const std::string& title, const std::string& text) {
+  try {
+    const Video video(true);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  } catch (const WindowError&) {
+    // There is no display to show it on.
+  }
+}
+
 void NativeWindow::Open(const char* title, int width, int height, Uint32 flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -17,6 +17,9 @@ public:
   NativeWindow();
   NativeWindow(const std::string& title, int width, int height);
 
+  /// As `Window::ShowMessage`.
+  static void ShowMessage(const std::string& title, const std::string& text);
+
   bool IsOnDesktop() const { return onDesktop; }
   void SetIcon(const Texture& picture);
   /// Heeds what `Screen` says about vertical sync and sleep.

@@ -72,6 +72,10 @@ Window::Window(const std::string& title)
   MainThread::SetWaker(RouseOnDesktop);
 }
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+  NativeWindow::ShowMessage(title, text);
+}
+
 Window::~Window() {
   MainThread::SetWaker({});
 }

@@ -31,6 +31,10 @@ public:
   explicit Window(const std::string& title);
   ~Window() override;
 
+  /// Shows the text in a box on the desktop, with no window of the game's, and waits until the player closes
+  /// it. Without a display it does nothing: a player who has none reads the terminal.
+  static void ShowMessage(const std::string& title, const std::string& text);
+
   void SetIcon(const Texture& picture);
 
   /// Hands what has happened to `Touch`, `Keys`, `Lifecycle` and `Screen`. Call it between frames.

@@ -1,11 +1,10 @@
 #include "platform/local/Journal.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/CallLog.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -42,16 +41,24 @@ std::string Journal::TimeText(engine::DateTime time) {
 }
 
 void Journal::Append(const std::string& line) {
+  namespace fs = std::filesystem;
   std::error_code error;
-  // Anything but a plain file in its place stays unwritten: opening a pipe would wait for a reader.
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (std::error_code ignored; error && !std::filesystem::exists(std::filesystem::status(file, ignored))) {
-    std::filesystem::create_directories(file.parent_path(), error);
-  } else if (!error && size + line.size() > kMaxBytes) {
-    std::filesystem::rename(file, OldFile(), error);
+  std::error_code ignored;
+  const fs::file_status status = fs::symlink_status(file, ignored);
+  if (!fs::exists(status)) {
+    fs::create_directories(file.parent_path(), error);
+  } else if (fs::is_symlink(status)) {
+    // What it leads to is not the journal's to write, so a file of its own takes the link's place.
+    engine::Log::Warning("{} is a link, and is replaced by a file", file.string());
+    fs::remove(file, error);
+  } else if (fs::is_regular_file(status) && fs::file_size(file, ignored) + line.size() > kMaxBytes) {
+    fs::rename(file, OldFile(), error);
   }
-  const bool isWritten = !error && (std::ofstream(file, std::ios::app) << line << std::flush);
-  if (!isWritten && !std::exchange(hasFailed, true)) {
+  // Anything else but a plain file in its place stays unwritten.
+  if (!error) {
+    error = engine::AppendToFile(file, line);
+  }
+  if (error && !std::exchange(hasFailed, true)) {
     engine::Log::Warning("Cannot write {}", file.string());
   }
 }

@@ -13,7 +13,7 @@
 namespace platform {
 
 /// A file of one JSON object to a line. A full one is renamed to `name`.old, so two files bound its size.
-/// A failure to write is logged once and otherwise ignored.
+/// A failure to write is logged once and otherwise ignored. A link in the file's place is replaced by a file.
 class Journal {
 public:
   static constexpr std::uintmax_t kMaxBytes = 256 * 1024;

@@ -3,6 +3,7 @@
 
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/core/Files.h"
@@ -134,6 +135,30 @@ TEST_F(SettingsTest, AFolderInPlaceOfTheBackupOrOfATemporaryDoesNotStopTheSave) 
   }
   EXPECT_EQ(Logged("Cannot keep a backup"), 1);
   EXPECT_EQ(Logged("Cannot write"), 0);
+}
+
+TEST_F(SettingsTest, TheFileAndTheBackupKeepTheirModes) {
+  const auto file = dataFolder.Path() / "settings.json";
+  const auto backup = dataFolder.Path() / "settings.json.bak";
+  const auto modeOf = [](const std::filesystem::path& path) {
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    return fmt::format("{:o}", status.st_mode & 0777);
+  };
+  // Usual, so that a mode beyond it shows whether it was applied to the kept one.
+  const mode_t usualMask = umask(022);
+  Store("first");
+  Store("second");
+  EXPECT_EQ(modeOf(file), "644");
+  EXPECT_EQ(modeOf(backup), "644");
+  for (const mode_t mode : {0600, 0664}) {
+    chmod(file.c_str(), mode);
+    chmod(backup.c_str(), mode);
+    Store(std::to_string(mode));
+    EXPECT_EQ(modeOf(file), fmt::format("{:o}", mode));
+    EXPECT_EQ(modeOf(backup), fmt::format("{:o}", mode));
+  }
+  umask(usualMask);
 }
 
 }  // namespace
