@@ -1,5 +1,10 @@
 #include <nlohmann/json.hpp>
 
+#include "duel/GameMode_Ragdoll.h"
+#include "duel/HeroRagdollBase.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "playtest/DuelPlayer.h"
 #include "playtest/Routes.h"
 #include "support/PlayTest.h"
@@ -7,6 +12,7 @@
 using playtest::DuelPlayer;
 using playtest::FightFigures;
 using playtest::View;
+using namespace engine;
 
 namespace {
 
@@ -62,6 +68,35 @@ TEST_F(DuelPlayTest, TheBotCrossesTheArenaToAnIdlePlayer) {
   EXPECT_TRUE(figures.botArrivesAt);
   EXPECT_FALSE(figures.leftPicture);
   EXPECT_LT(Look().actors.at(0).health, Look().actors.at(0).maxHealth);
+}
+
+TEST_F(DuelPlayTest, TheKnockOutTakesTheLosersPlaceInItsCloseUp) {
+  const auto drawnParts = [](Ref<HeroRagdollBase> fighter) {
+    return std::ranges::count_if(fighter->object().GetAllInChildren<MeshRenderer>(Inactive::Include),
+                                 [](const Ref<MeshRenderer>& part) { return part->IsActiveAndEnabled(); });
+  };
+  for (const auto& [level, style] :
+       {std::pair{2, DuelPlayer::Style::Charge}, {1005, DuelPlayer::Style::Idle}}) {
+    SCOPED_TRACE(level);
+    EnterDuel(level);
+    const auto duel = SceneObject::Find<GameMode_Ragdoll>();
+    const FightFigures figures = DuelPlayer(*game).Fight(style);
+    ASSERT_TRUE(figures.knockOutAt);
+    const Ref<HeroRagdollBase> loser = figures.playerWon ? duel->enemy : duel->player;
+    const Ref<HeroRagdollBase> winner = figures.playerWon ? duel->player : duel->enemy;
+
+    Step(0.1);
+    ASSERT_TRUE(loser->virtualCamera->IsEnabled());
+    EXPECT_EQ(drawnParts(loser), 0);
+    EXPECT_GT(drawnParts(winner), 3);
+    const auto effects = SceneObject::FindAll<ParticleSystem>();
+    const Vec3 place = loser->tfBody->Position();
+    EXPECT_TRUE(std::ranges::any_of(effects, [&](const Ref<ParticleSystem>& effect) {
+      const Ref<Transform> burst = effect->transform().Parent();
+      return burst && burst->object().Name() == "KnockOut" && effect->IsPlaying() &&
+             glm::distance(Vec2(burst->Position()), Vec2(place)) < 0.1f;
+    })) << "its effect stands in its place";
+  }
 }
 
 TEST_F(DuelPlayTest, AWinLeadsThroughTheBannerBackToTheMenu) {

@@ -148,8 +148,9 @@ HeroRagdollBase& AddFighter(Builder parent, HeroRagdollType side, Vec3 position)
 
   const Ragdoll ragdoll(fighter, 1 + static_cast<int>(side));
   fighter.heroFragmentLoader = ragdoll[Bone::Chest].Add<HeroFragmentLoader>();
-  // The knock-out hides only what hangs from this point, so that the loser stays in sight in its close-up.
-  fighter.tfBody = ragdoll[Bone::Chest].Child("Core");
+  // The whole figure hangs from the chest's body, so that the knock-out, which hides it, leaves its effect
+  // in the loser's place.
+  fighter.tfBody = ragdoll[Bone::Chest];
   fighter.head = ragdoll[Bone::Head];
   // Steering the chest instead leads to long clinches in which no limb lands.
   fighter.rigidbody = ragdoll[Bone::Hips];

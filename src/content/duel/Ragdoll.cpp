@@ -42,7 +42,7 @@ Ragdoll::Ragdoll(HeroRagdollBase& fighter, int group) : fighter(fighter) {
       {Bone::ShinRight, TagKeys::Leg, 0.5f, 60, 51},
   };
 
-  // The chest's body stands above the skeleton and the hero's parts.
+  // The chest's body stands above the skeleton and the hero's parts, so that switching it off hides them all.
   const Builder figure = Builder(fighter.object()).Child("Figure").Position(skeleton::kChest);
   const Builder rig = Builder(AddSkeleton(figure.object())).Position(-skeleton::kChest);
   for (size_t i = 0; i < bones.size(); ++i) {

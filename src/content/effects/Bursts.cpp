@@ -108,16 +108,19 @@ Template Equip() {
 }
 
 Template KnockOut() {
-  // The loser's close-up is in slow motion, and the loser must stay in sight through it: the clouds puff up
-  // behind and are gone in real time, and what flies in front is small and sparse.
+  // It takes the place of the loser, whose figure it hides, through a close-up in slow motion: the clouds
+  // linger there for most of its real second and a half, and the ghost rises from them in real time. They
+  // stay behind the winner, who is often close by, and what flies in front is small and sparse.
   ParticleStyle clouds = Billows(9, 1.6f, 3, {kWhite, kWhite, kCard});
   clouds.unscaledTime = true;
-  clouds.lifetime = {0.5f, 0.8f};
+  clouds.lifetime = {0.9f, 1.3f};
+  ParticleStyle ghost = RisingGhost();
+  ghost.unscaledTime = true;
   return Burst("KnockOut", {{Flash(stickers::Blast(), 3.4f, 0.3f), kBehind},
                             {clouds, kBehind},
                             Shockwave(kWhite, 7),
                             Streaks(18, 4, {kWhite, kGold}),
-                            RisingGhost(),
+                            ghost,
                             Debris(stickers::Chip(), 9, 0.26f, 4, {kDanger, kVideo, kGo, kViolet}),
                             Debris(stickers::Star(), 7, 0.6f, 3.4f, {kGold})});
 }
