@@ -15,7 +15,9 @@ namespace {
 constexpr std::size_t kMostNamedMembers = 20;
 
 /// One stored copy of the state, as far as it reads. A copy that holds a member that nothing reads, as a
-/// damaged name leaves, does not read whole either, though the member is ignored as ever.
+/// damaged name leaves, does not read whole either, though the member is ignored as ever; nor does one that
+/// lacks a record or a member of one, or repeats a key, which the game never writes. Of a repeated key the
+/// last value is read, as JSON readers do: no copy tells which of them the player had.
 struct Copy {
   std::string text;
   std::optional<GameData> state;
@@ -31,30 +33,45 @@ struct Copy {
   bool IsWhole() const { return state && !faults.Any(); }
 };
 
+/// How the log tells of one kind of fault: of a whole record, of one of its members, and of those left
+/// uncounted.
+struct FaultWords {
+  const char* ofRecord;
+  const char* ofMember;
+  const char* ofMore;
+};
+
+constexpr FaultWords kUnreadable{"cannot be read", "has a member {} that cannot be read", "cannot be read"};
+constexpr FaultWords kUnknown{"is read by nothing", "has a member {} that nothing reads",
+                              "are read by nothing"};
+constexpr FaultWords kMissing{"is missing", "lacks its member {}", "are missing"};
+constexpr FaultWords kRepeated{"is repeated", "has a member {} that is repeated", "are repeated"};
+
 /// Logs each place of the list, by the record and the member, at warning level.
-void Name(const std::vector<std::string>& places, bool areUnknown, std::string_view which) {
+void Name(const std::vector<std::string>& places, const FaultWords& words, std::string_view which) {
   for (std::size_t i = 0; i < places.size() && i < kMostNamedMembers; ++i) {
     const std::string& place = places[i];
     const std::size_t end = place.starts_with('"') ? std::string::npos : place.find_first_of(".[");
     if (end == std::string::npos) {
-      Log::Warning("In the {} copy, the saved record {} {}", which, place,
-                   areUnknown ? "is read by nothing" : "cannot be read");
+      Log::Warning("In the {} copy, the saved record {} {}", which, place, words.ofRecord);
     } else {
-      Log::Warning("In the {} copy, the saved record {} has a member {} that {}", which, place.substr(0, end),
-                   place.substr(place[end] == '.' ? end + 1 : end),
-                   areUnknown ? "nothing reads" : "cannot be read");
+      Log::Warning(
+          "In the {} copy, the saved record {} {}", which, place.substr(0, end),
+          fmt::format(fmt::runtime(words.ofMember), place.substr(place[end] == '.' ? end + 1 : end)));
     }
   }
   if (places.size() > kMostNamedMembers) {
     Log::Warning("In the {} copy, {} more saved members {}", which, places.size() - kMostNamedMembers,
-                 areUnknown ? "are read by nothing" : "cannot be read");
+                 words.ofMore);
   }
 }
 
 /// Names what is wrong with a copy, and keeps its text in a file of its own, which nothing overwrites.
 void KeepAside(const std::string& key, const Copy& copy, std::string_view which) {
-  Name(copy.faults.unreadable, false, which);
-  Name(copy.faults.unknown, true, which);
+  Name(copy.faults.unreadable, kUnreadable, which);
+  Name(copy.faults.unknown, kUnknown, which);
+  Name(copy.faults.missing, kMissing, which);
+  Name(copy.faults.repeated, kRepeated, which);
   const std::filesystem::path aside = UnusedPath(Engine::Config().dataFolder / (key + ".unreadable"));
   const std::error_code error = ReplaceFile(aside, copy.text);
   Log::Error("The {} saved state {} and {} as {}", which, copy.state ? "is damaged" : "is unreadable",

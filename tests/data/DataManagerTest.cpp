@@ -1,3 +1,4 @@
+#include <functional>
 #include <list>
 
 #include <gmock/gmock.h>
@@ -101,6 +102,26 @@ protected:
     holder[name] = holder[member.back()];
     holder.erase(member.back());
     return state.dump();
+  }
+
+  /// A copy of the text without one member.
+  static std::string Without(const std::string& text, const char* pointer) {
+    nlohmann::json state = nlohmann::json::parse(text);
+    const nlohmann::json::json_pointer member(pointer);
+    state[member.parent_pointer()].erase(member.back());
+    return state.dump();
+  }
+  /// A copy of the text in which the object that holds the member holds its key a second time, after the
+  /// first, with that value.
+  static std::string Repeated(const std::string& text, const char* pointer, const nlohmann::json& value) {
+    const nlohmann::json::json_pointer member(pointer);
+    // Members are written in the order of their names, and this one sorts after any other.
+    const std::string stand_in =
+        Changed(text, (member.parent_pointer() / "~again").to_string().c_str(), value);
+    const std::string key = nlohmann::json(member.back()).dump();
+    std::string repeated = stand_in;
+    repeated.replace(repeated.find(R"("~again":)"), 9, key + ":");
+    return repeated;
   }
 
   bool Warned(std::string_view record, std::string_view member) const {
@@ -368,6 +389,70 @@ TEST_F(DataManagerTest, AMemberUnderADamagedNameIsNamedAndKeptAsideAndTheBackupS
     EXPECT_EQ(Progress(), withoutBackup);
     EXPECT_EQ(Read("dataKey.unreadable.2"), damaged);
   }
+}
+
+// The game writes every record and every member of one, each once; no version of it wrote fewer.
+TEST_F(DataManagerTest, ASaveThatLacksAMemberOrRepeatsAKeyIsNamedAndKeptAsideAndTheBackupServes) {
+  using Damage = std::function<std::string(const std::string&)>;
+  const struct {
+    const char* what;
+    Damage damage;
+    const char* record;
+    const char* member;
+  } cases[] = {
+      {"no record", [](const std::string&) { return "{}"; }, "GameMaterials", "missing"},
+      {"one record missing", [](const std::string& text) { return Without(text, "/TutorialPrefs"); },
+       "TutorialPrefs", "missing"},
+      {"an empty record",
+       [](const std::string& text) { return Changed(text, "/GameMaterials", nlohmann::json::object()); },
+       "GameMaterials", "lstMaterialPrefs"},
+      {"a member missing deep down",
+       [](const std::string& text) {
+         return Without(text, "/GameMaterials/lstMaterialPrefs/12/heroPrefs/atk");
+       },
+       "GameMaterials", "lstMaterialPrefs[12].heroPrefs.atk"},
+      {"a second gold", [](const std::string& text) { return Repeated(text, "/GameCurrencyPrefs/gold", 0); },
+       "GameCurrencyPrefs", "gold"},
+      {"a second, empty list",
+       [](const std::string& text) {
+         return Repeated(text, "/GameMaterials/lstMaterialPrefs", nlohmann::json::array());
+       },
+       "GameMaterials", "lstMaterialPrefs"},
+      {"a key repeated deep down",
+       [](const std::string& text) {
+         return Repeated(text, "/GameMaterials/lstMaterialPrefs/12/heroPrefs/head/heroID", 0);
+       },
+       "GameMaterials", "lstMaterialPrefs[12].heroPrefs.head.heroID"},
+  };
+  for (const auto& [what, damage, record, member] : cases) {
+    SCOPED_TRACE(what);
+    ExpectTheBackupToServe(damage, record, member);
+    Use<Lifecycle>().Quit();
+    EXPECT_EQ(Progress(SaveIn("settings.json")), kGood);
+    EXPECT_EQ(Progress(SaveIn("settings.json.bak")), kGood);
+  }
+}
+
+TEST_F(DataManagerTest, ASaveThatLacksAMemberOrRepeatsAKeyServesWhenNoCopyIsWhole) {
+  Restart();
+  const std::string newGame = Progress() + Data().StoredText();
+
+  // Nothing but an empty object: a new game, from the same clock.
+  config.dataFolder = folders.emplace_back().Path();
+  WriteSave("settings.json", "{}");
+  Restart();
+  EXPECT_EQ(Progress() + Data().StoredText(), newGame);
+  EXPECT_TRUE(Data().TutorialPrefs().IsTutorial(TutState::MergeItem));
+  EXPECT_EQ(Read("dataKey.unreadable"), "{}");
+
+  // Of a repeated key, the last value serves, as in any JSON reader.
+  StartWithTwoGoodCopies();
+  const std::string repeated = Repeated(SaveIn("settings.json"), "/GameCurrencyPrefs/gold", 5);
+  std::filesystem::remove(File("settings.json.bak"));
+  WriteSave("settings.json", repeated);
+  Restart();
+  EXPECT_EQ(Progress(), "2 heroes, 5 gold");
+  EXPECT_EQ(Read("dataKey.unreadable"), repeated);
 }
 
 TEST_F(DataManagerTest, TheBackupOutlivesTheFirstSaveAndEveryDamagedCopyIsKept) {

@@ -82,18 +82,27 @@ private:
   void Separate();
 };
 
-/// What a text held that its reader could not take, each by its place, such as
+/// What a text held that its reader could not take, and what it lacked, each by its place, such as
 /// "lstMaterialPrefs[2].heroPrefs".
+///
+/// The writer writes every member of every record, once, and no version of it has written fewer, so a text
+/// that lacks one or repeats a key is not as the game wrote it. A member that a later version adds must be
+/// let off `missing` where it is absent, or each save from before it would give way to its backup.
 struct Faults {
   std::vector<std::string> unreadable;  ///< Values that are there but cannot be read.
   std::vector<std::string> unknown;     ///< Members that nothing reads; the name is quoted, as in JSON.
+  std::vector<std::string> missing;     ///< Members of a record that it lacks.
+  std::vector<std::string> repeated;    ///< Keys that an object holds twice or more; the last value is read.
 
-  bool Any() const { return !unreadable.empty() || !unknown.empty(); }
+  bool Any() const {
+    return !unreadable.empty() || !unknown.empty() || !missing.empty() || !repeated.empty();
+  }
 };
 
 /// Each `Read` answers false, leaving the value alone, when the JSON has the wrong type or is out of range.
 /// Such a member reads as an absent one: zero, false, empty or unset. Such a list element is left out.
-/// Members that the reader does not know are ignored. Given `Faults`, the reader notes both kinds in them.
+/// Members that the reader does not know are ignored. Given `Faults`, the reader notes all three kinds in
+/// them.
 class Reader {
 public:
   using Json = nlohmann::json;
@@ -173,6 +182,8 @@ public:
       if (const auto found = json.find(name); found != json.end()) {
         ++known;
         ReadAt(*found, member, {&place, name});
+      } else if (faults) {
+        faults->missing.push_back(Place{&place, name}.ToString());
       }
     });
     if (faults && known < json.size()) {
@@ -217,11 +228,11 @@ std::string ToText(const T& record) {
 }
 
 /// Nothing when the text is not a JSON object. `faults`, when given, receives what the text held that does
-/// not read.
+/// not read, the members that it lacks and the keys that it repeats.
 template <Record T>
 std::optional<T> FromText(std::string_view text, Faults* faults = nullptr) {
   std::optional<T> record;
-  Reader(faults).Read(engine::ParseJson(text), record, {});
+  Reader(faults).Read(engine::ParseJson(text, faults ? &faults->repeated : nullptr), record, {});
   return record;
 }
 

@@ -1,12 +1,15 @@
 #include "engine/core/Json.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <new>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -95,17 +98,136 @@ bool IsTooDeepOrLarge(std::string_view text) {
   return false;
 }
 
+/// A key as a place names it: plain when it is a word, else quoted.
+std::string KeyInPlace(const std::string& key) {
+  const bool isWord = !key.empty() && std::ranges::all_of(key, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+  return isWord ? key : nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// Builds the value as the library's own parser does, and notes the place of each key that an object holds
+/// again. The open objects hold the keys that lead there, so that the place costs nothing until it is needed.
+class Builder {
+public:
+  using Json = nlohmann::json;
+
+  Builder(Json& root, std::vector<std::string>* repeatedKeys) : root(root), repeatedKeys(repeatedKeys) {}
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(Json::number_integer_t value) { return Put(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+  bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+  bool string(std::string& value) { return Put(value); }
+  bool binary(Json::binary_t& value) { return Put(value); }
+  bool start_object(size_t) { return Open(Json::value_t::object); }
+  bool start_array(size_t) { return Open(Json::value_t::array); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool parse_error(size_t, const std::string&, const Json::exception&) { return false; }
+
+  /// The member of a repeated key is the one that its first value made, which each later value replaces.
+  bool key(std::string& name) {
+    Level& object = open.back();
+    const auto [member, isNew] = object.value->get_ref<Json::object_t&>().try_emplace(name);
+    object.key = &member->first;
+    next = &member->second;
+    if (!isNew && repeatedKeys) {
+      repeatedKeys->push_back(Place());
+    }
+    return true;
+  }
+
+private:
+  /// An open list or object, and in an object the key of the member being read.
+  struct Level {
+    Json* value = nullptr;
+    const std::string* key = nullptr;
+  };
+
+  /// The new value's place in the one that holds it.
+  template <class Value>
+  Json* Add(Value&& value) {
+    if (open.empty()) {
+      root = Json(std::forward<Value>(value));
+      return &root;
+    }
+    if (Json& holder = *open.back().value; holder.is_array()) {
+      return &holder.get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+    }
+    *next = Json(std::forward<Value>(value));
+    return next;
+  }
+
+  template <class Value>
+  bool Put(Value&& value) {
+    Add(std::forward<Value>(value));
+    return true;
+  }
+
+  bool Open(Json::value_t type) {
+    open.push_back({Add(type)});
+    return true;
+  }
+
+  bool Close() {
+    open.pop_back();
+    return true;
+  }
+
+  /// Of the key just read: in a list, the element being read is its last.
+  std::string Place() const {
+    std::string place;
+    for (const Level& level : open) {
+      if (level.value->is_array()) {
+        place += fmt::format("[{}]", level.value->size() - 1);
+      } else {
+        place.append(place.empty() ? "" : ".").append(KeyInPlace(*level.key));
+      }
+    }
+    return place;
+  }
+
+  Json& root;
+  std::vector<std::string>* repeatedKeys;
+  std::vector<Level> open;
+  Json* next = nullptr;  ///< The member whose key was read last.
+};
+
+/// The value of a text that is JSON, else a discarded one, which notes no repeated key.
+nlohmann::json Parse(std::string_view text, std::vector<std::string>* repeatedKeys) {
+  nlohmann::json value;
+  Builder builder(value, repeatedKeys);
+  const size_t noted = repeatedKeys ? repeatedKeys->size() : 0;
+  if (!nlohmann::json::sax_parse(text, &builder)) {
+    if (repeatedKeys) {
+      repeatedKeys->resize(noted);
+    }
+    return nlohmann::json::value_t::discarded;
+  }
+  if (repeatedKeys) {
+    // A key given three times is named once.
+    std::unordered_set<std::string> named;
+    const auto again =
+        std::remove_if(repeatedKeys->begin() + static_cast<std::ptrdiff_t>(noted), repeatedKeys->end(),
+                       [&](const std::string& place) { return !named.insert(place).second; });
+    repeatedKeys->erase(again, repeatedKeys->end());
+  }
+  return value;
+}
+
 }  // namespace
 
-nlohmann::json ParseJson(std::string_view text) {
+nlohmann::json ParseJson(std::string_view text, std::vector<std::string>* repeatedKeys) {
   if (IsTooDeepOrLarge(text)) {
     return nlohmann::json::value_t::discarded;
   }
   try {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json value = Parse(text, repeatedKeys);
     if (value.is_discarded()) {
       if (const auto finite = WithFiniteNumbers(text)) {
-        value = nlohmann::json::parse(*finite, nullptr, false);
+        value = Parse(*finite, repeatedKeys);
       }
     }
     return value;
