@@ -97,14 +97,20 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   }
 }
 
-std::error_code ReplaceFile(const fs::path& path, std::string_view content) {
+std::error_code ReplaceFile(const fs::path& path, std::string_view content, const fs::path& modeOf) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code ignored;
   fs::create_directories(folder, ignored);
-  struct stat old {};
-  const std::optional<mode_t> mode = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)
-                                         ? std::optional(old.st_mode & kPermissions)
-                                         : std::nullopt;
+  const auto modeOfPlainFile = [](const fs::path& file) {
+    struct stat status {};
+    return lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode)
+               ? std::optional(status.st_mode & kPermissions)
+               : std::nullopt;
+  };
+  std::optional<mode_t> mode = modeOfPlainFile(path);
+  if (!mode && !modeOf.empty()) {
+    mode = modeOfPlainFile(modeOf);
+  }
   // A left-over temporary goes first, or a link in its place. A folder there would stop every write, so the
   // next free name serves instead.
   fs::path temporary = WithSuffix(path, ".tmp");

@@ -15,9 +15,10 @@ namespace engine {
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces a file so that a failure or a kill at any step leaves the old content or the new, whole. A plain
-/// file keeps its permissions; a new one, or one in place of anything else, gets 0644 less the umask. Missing
-/// folders are made.
-[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content);
+/// file keeps its permissions; a new one, or one in place of anything else, takes those of the plain file
+/// `modeOf` if it is given, else 0644 less the umask. Missing folders are made.
+[[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view content,
+                                          const std::filesystem::path& modeOf = {});
 
 /// Adds to the end of a plain file, which is made if it is missing. Anything else in its place is left as it
 /// is, and answers an error.

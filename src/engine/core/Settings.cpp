@@ -10,12 +10,12 @@ namespace engine {
 
 Settings::Settings(const std::filesystem::path& folder)
     : path(folder / "settings.json"), backupPath(folder / "settings.json.bak") {
-  std::vector<std::string> notTexts;
-  if (auto stored = Read(path, &notTexts)) {
+  std::vector<std::string> doubtful;
+  if (auto stored = Read(path, &doubtful)) {
     values = std::move(*stored);
-    if (!notTexts.empty() && MoveFileAsideIfThere("holds values that are not texts")) {
+    if (!doubtful.empty() && MoveFileAsideIfThere("holds values that are not texts, or keys given twice")) {
       const Values backup = ReadBackup().value_or(Values());
-      for (const std::string& key : notTexts) {
+      for (const std::string& key : doubtful) {
         if (backup.contains(key)) {
           values[key] = backup.at(key);
         }
@@ -76,15 +76,17 @@ bool Settings::Flush() {
     return false;
   }
   hasChanges = false;
-  if (const std::error_code error = old ? ReplaceFile(backupPath, *old) : std::error_code()) {
+  // A new backup is as private as the file that it copies.
+  if (const std::error_code error = old ? ReplaceFile(backupPath, *old, path) : std::error_code()) {
     Log::Warning("Cannot keep a backup as {}: {}", backupPath.string(), error.message());
   }
   return true;
 }
 
 std::optional<Settings::Values> Settings::Read(const std::filesystem::path& file,
-                                               std::vector<std::string>* notTexts) {
-  const auto json = ParseJson(ReadFile(file).value_or(""));
+                                               std::vector<std::string>* doubtful) {
+  std::vector<std::string> repeated;
+  const auto json = ParseJson(ReadFile(file).value_or(""), doubtful ? &repeated : nullptr);
   if (!json.is_object()) {
     return std::nullopt;
   }
@@ -92,9 +94,15 @@ std::optional<Settings::Values> Settings::Read(const std::filesystem::path& file
   for (const auto& [key, value] : json.items()) {
     if (value.is_string()) {
       stored[key] = value.get<std::string>();
-    } else if (notTexts) {
-      notTexts->push_back(key);
+    } else if (doubtful) {
+      doubtful->push_back(key);
     }
+  }
+  // Every value here is a text, so a repeated key is one of the object's own. One that is not a plain word
+  // comes quoted.
+  for (const std::string& place : repeated) {
+    const auto quoted = place.starts_with('"') ? ParseJson(place) : nlohmann::json();
+    doubtful->push_back(quoted.is_string() ? quoted.get<std::string>() : place);
   }
   return stored;
 }

@@ -36,9 +36,11 @@ public:
 private:
   using Values = std::map<std::string, std::string>;
 
-  /// The text values of a file that holds a JSON object; `notTexts` receives the keys of the others.
+  /// The text values of a file that holds a JSON object. `doubtful` receives the keys of the others, and
+  /// those that the object gives more than once, which the game never writes; of such a key the last text
+  /// serves.
   static std::optional<Values> Read(const std::filesystem::path& file,
-                                    std::vector<std::string>* notTexts = nullptr);
+                                    std::vector<std::string>* doubtful = nullptr);
   std::optional<Values> ReadBackup();
   /// Moves the file aside before the next write; until it is moved, nothing is written.
   bool MoveFileAside(std::string_view why);

@@ -90,6 +90,14 @@ TEST_F(SettingsTest, AnUnreadableFileIsKeptAsideAndTheBackupServes) {
   std::ofstream(file) << R"({"key": "third", "other": 3})";
   EXPECT_EQ(Stored(), "third");
   EXPECT_EQ(ReadFile(file.string() + ".unreadable.3"), R"({"key": "third", "other": 3})");
+
+  // A key given twice is taken from the backup, however it is spelt.
+  for (const char* twice : {R"({"key": "fourth", "key": "fifth"})", R"({"key": "x", "k\u0065y": "y"})"}) {
+    Store("fourth");
+    std::ofstream(file) << twice;
+    EXPECT_EQ(Stored(), "third") << twice;
+  }
+  EXPECT_EQ(ReadFile(file.string() + ".unreadable.5"), R"({"key": "x", "k\u0065y": "y"})");
 }
 
 TEST_F(SettingsTest, UnreadableCopiesAreKeptAsideBeforeAnyFlushReplacesThem) {
@@ -158,6 +166,10 @@ TEST_F(SettingsTest, TheFileAndTheBackupKeepTheirModes) {
     EXPECT_EQ(modeOf(file), fmt::format("{:o}", mode));
     EXPECT_EQ(modeOf(backup), fmt::format("{:o}", mode));
   }
+  // A new backup takes the mode of the file that it copies.
+  std::filesystem::remove(backup);
+  Store("third");
+  EXPECT_EQ(modeOf(backup), "664");
   umask(usualMask);
 }
 
